@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Kestu.Controls.Core/ResourceDictionary.h"
+#include "Kestu.Controls.Core/ThemeVariant.h"
+
+#include <QObject>
+
+namespace Kestu::Controls::Core {
+
+// The application-wide theme state: the requested variant, the variant in force and the
+// application's resources. One instance per QGuiApplication, owned by it. UI thread only.
+class ApplicationTheme : public QObject {
+    Q_OBJECT
+public:
+    // The instance of the running application, made on first use; null when there is no
+    // QGuiApplication.
+    static ApplicationTheme* Current();
+
+    ThemeVariant RequestedThemeVariant() const { return m_requested; }
+    void SetRequestedThemeVariant(ThemeVariant variant);
+    // Light or Dark: the requested variant, or the system's when Default is requested.
+    ThemeVariant ActualThemeVariant() const;
+
+    ResourceDictionary& Resources() { return *m_resources; }
+    // Looks a key up for the variant in force; invalid when no dictionary defines it.
+    QVariant FindResource(const QString& key) const;
+    QVariant FindResource(const QString& key, ThemeVariant variant) const;
+
+signals:
+    void requestedThemeVariantChanged();
+    void actualThemeVariantChanged();
+
+private:
+    explicit ApplicationTheme(QObject* parent);
+
+    ThemeVariant m_requested = ThemeVariant::Default;
+    ThemeVariant m_system;
+    ResourceDictionary* m_resources;
+};
+
+} // namespace Kestu::Controls::Core

@@ -1,0 +1,31 @@
+#include "Kestu.Controls.Core/Theme.h"
+
+#include "Kestu.Controls.Core/ApplicationTheme.h"
+
+#include <QQmlEngine>
+
+namespace Kestu::Controls::Core {
+
+Theme::Theme(ApplicationTheme* theme, QObject* parent)
+    : QObject(parent)
+    , m_theme(theme) {
+    connect(m_theme, &ApplicationTheme::actualThemeVariantChanged, this, &Theme::colorsChanged);
+}
+
+Theme* Theme::create(QQmlEngine* engine, QJSEngine*) {
+    // One palette object per engine, following the application's theme.
+    auto* theme = new Theme(ApplicationTheme::Current(), engine);
+    QQmlEngine::setObjectOwnership(theme, QQmlEngine::CppOwnership);
+    return theme;
+}
+
+bool Theme::IsDark() const { return m_theme->ActualThemeVariant() == ThemeVariant::Dark; }
+
+QColor Theme::color(const QString& key) const {
+    const QVariant value = m_theme->FindResource(key);
+    return value.canConvert<QColor>() ? value.value<QColor>() : QColor(Qt::transparent);
+}
+
+QVariant Theme::resource(const QString& key) const { return m_theme->FindResource(key); }
+
+} // namespace Kestu::Controls::Core

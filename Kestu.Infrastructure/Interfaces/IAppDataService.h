@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace Kestu::Infrastructure::Interfaces {
+
+// The application's per-user data folder.
+class IAppDataService {
+public:
+    virtual ~IAppDataService() = default;
+    // The preference file's path; makes sure the folder exists first (throws on failure).
+    virtual QString GetThemeSettingsFilePath() = 0;
+};
+
+} // namespace Kestu::Infrastructure::Interfaces

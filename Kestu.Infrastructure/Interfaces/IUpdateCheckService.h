@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+namespace Kestu::Infrastructure::Interfaces {
+
+// Asks the download server which version it offers for this platform.
+class IUpdateCheckService {
+public:
+    virtual ~IUpdateCheckService() = default;
+    // Runs one check; never fails (a failed check leaves the results unchanged).
+    virtual QCoro::Task<> CheckForUpdatesAsync() = 0;
+    virtual bool IsCurrentVersion() const = 0;
+    virtual QString LatestVersion() const = 0;
+    virtual QString DownloadUrl() const = 0;
+    virtual QString UpdatePageUrl() const = 0;
+};
+
+} // namespace Kestu::Infrastructure::Interfaces
