@@ -1,4 +1,4 @@
-#include "PathIcon.h"
+#include "Kestu.Controls.Core/PathIcon.h"
 
 #include <QPainter>
 

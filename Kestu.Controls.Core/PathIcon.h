@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Geometry/StreamGeometry.h"
+#include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
 
 #include <QColor>
 #include <QPointer>

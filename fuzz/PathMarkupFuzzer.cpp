@@ -2,7 +2,7 @@
 // Besides crashes and sanitizer findings, it traps when a parsed path holds a point that
 // QPainterPath could not keep.
 
-#include "Geometry/PathMarkupParser.h"
+#include "Kestu.Controls.Core/Geometry/PathMarkupParser.h"
 
 #include <QString>
 

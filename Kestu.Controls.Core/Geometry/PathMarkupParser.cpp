@@ -1,4 +1,4 @@
-#include "PathMarkupParser.h"
+#include "Kestu.Controls.Core/Geometry/PathMarkupParser.h"
 
 #include <QPointF>
 
@@ -242,7 +242,7 @@ private:
             ++leadingZeros;
             ++m_pos;
         }
-        qsizetype integerDigits = 0;
+        qsizetype integerDigits = 0; // after the leading zeros
         while (IsDigit(Peek())) {
             ++integerDigits;
             ++m_pos;

@@ -1,6 +1,6 @@
-#include "StreamGeometry.h"
+#include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
 
-#include "PathMarkupParser.h"
+#include "Kestu.Controls.Core/Geometry/PathMarkupParser.h"
 
 #include <utility>
 

@@ -1,6 +1,9 @@
-#include "Geometry/StreamGeometry.h"
-#include "PathIcon.h"
+#include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
+#include "Kestu.Controls.Core/PathIcon.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlEngineExtensionPlugin>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
@@ -35,6 +38,7 @@ private slots:
     void repaintsOnResize();
     void notifiesPropertyChanges();
     void forgetsDestroyedGeometry();
+    void usableFromQml();
 
 private:
     QRgb PixelAt(int x, int y) const;
@@ -232,6 +236,38 @@ void TestPathIcon::forgetsDestroyedGeometry() {
     Grab();
     QCOMPARE(QColor(PixelAt(32, 32)), Background);
 }
+
+void TestPathIcon::usableFromQml() {
+    QQmlEngine engine;
+    engine.addImportPath(u":/qt/qml"_s);
+    StreamGeometry* geometry = StreamGeometry::Parse(u"M1 2 h 30 v 10 h -30 z"_s, &m_geometries);
+
+    QQmlComponent icon(&engine);
+    icon.setData("import QtQuick\n"
+                 "import Kestu.Controls.Core\n"
+                 "PathIcon {\n"
+                 "    property real geometryWidth: geometry ? geometry.bounds.width : -1\n"
+                 "    foreground: \"#0000ff\"\n"
+                 "}\n",
+                 QUrl());
+    std::unique_ptr<QObject> object(
+        icon.createWithInitialProperties({{u"geometry"_s, QVariant::fromValue(geometry)}}));
+    QVERIFY2(object, qPrintable(icon.errorString()));
+    auto* item = qobject_cast<PathIcon*>(object.get());
+    QVERIFY(item);
+    QCOMPARE(item->Geometry(), geometry);
+    QCOMPARE(item->Foreground(), Blue);
+    QCOMPARE(item->width(), 16.0);
+    QCOMPARE(item->property("geometryWidth").toDouble(), 30.0);
+
+    QQmlComponent created(&engine);
+    created.setData("import Kestu.Controls.Core\nStreamGeometry {}\n", QUrl());
+    QVERIFY(created.isError());
+    QVERIFY2(created.errorString().contains(u"made from path markup"_s),
+             qPrintable(created.errorString()));
+}
+
+Q_IMPORT_QML_PLUGIN(Kestu_Controls_CorePlugin)
 
 QTEST_MAIN(TestPathIcon)
 #include "tst_pathicon.moc"

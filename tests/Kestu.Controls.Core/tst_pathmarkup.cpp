@@ -1,5 +1,5 @@
-#include "Geometry/PathMarkupParser.h"
-#include "Geometry/StreamGeometry.h"
+#include "Kestu.Controls.Core/Geometry/PathMarkupParser.h"
+#include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
 
 #include <QPainterPath>
 #include <QtTest>
