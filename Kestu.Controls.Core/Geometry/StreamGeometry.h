@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QPainterPath>
+#include <QRectF>
+#include <QtQml/qqmlregistration.h>
+
+namespace Kestu::Controls::Core {
+
+// An immutable vector geometry made from path markup. Resource dictionaries hand out one
+// instance for every look-up of a key, so it is shared by reference as a QObject.
+class StreamGeometry : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made from path markup")
+    Q_PROPERTY(QRectF bounds READ Bounds CONSTANT)
+
+public:
+    // Returns nullptr when the markup is not valid path data.
+    static StreamGeometry* Parse(const QString& markup, QObject* parent = nullptr);
+
+    const QPainterPath& Path() const { return m_path; }
+    // Tight bounds of the filled outline (curves by their extent, not their control points).
+    QRectF Bounds() const;
+
+private:
+    StreamGeometry(QPainterPath path, QObject* parent);
+
+    QPainterPath m_path;
+};
+
+} // namespace Kestu::Controls::Core
