@@ -1,4 +1,3 @@
-pragma ComponentBehavior
 import QtQuick
 import QtQml.Models
 import QtQuick.Controls.Basic
@@ -22,11 +21,13 @@ Window {
 
     // The global menu bar exists on macOS only.
     Instantiator {
-        active: Qt.platform.os === "osx"
+        model: Qt.platform.os === "osx" ? [mainWindow] : []
 
         delegate: NativeMenu {
-            viewModel: mainWindow.viewModel
-            window: mainWindow
+            required property var modelData
+
+            window: modelData
+            viewModel: modelData.viewModel
         }
     }
 
