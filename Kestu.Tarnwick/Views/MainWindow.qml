@@ -144,10 +144,14 @@ Window {
                 keyNavigationEnabled: true
                 highlightFollowsCurrentItem: false
                 model: mainWindow.viewModel?.applications ?? []
-                currentIndex: mainWindow.viewModel?.selectedIndex ?? -1
                 onCurrentIndexChanged: if (mainWindow.viewModel)
                     mainWindow.viewModel.selectedIndex = currentIndex
                 Accessible.role: Accessible.List
+
+                // Two-way: the view model's selection drives the list, the list's moves drive it.
+                Binding on currentIndex  {
+                    value: mainWindow.viewModel?.selectedIndex ?? -1
+                }
 
                 delegate: Rectangle {
                     id: card
