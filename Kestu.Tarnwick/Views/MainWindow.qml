@@ -50,6 +50,7 @@ Window {
             Menu {
                 objectName: "FileMenuItem"
                 title: qsTr("&File")
+                MenuAccessKeys.enabled: true
 
                 Action {
                     objectName: "ExitMenuItem"
@@ -62,6 +63,7 @@ Window {
             Menu {
                 objectName: "ViewMenuItem"
                 title: qsTr("&View")
+                MenuAccessKeys.enabled: true
 
                 Action {
                     objectName: "ToggleThemeMenuItem"
@@ -74,6 +76,7 @@ Window {
             Menu {
                 objectName: "HelpMenuItem"
                 title: qsTr("&Help")
+                MenuAccessKeys.enabled: true
 
                 Action {
                     objectName: "AboutDialogMenuItem"

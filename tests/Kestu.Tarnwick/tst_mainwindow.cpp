@@ -162,6 +162,21 @@ private slots:
         QTRY_VERIFY(vm->IsDarkTheme());
     }
 
+    void menuAccessKeysWorkInsideAnOpenMenu() {
+        StartedApp started;
+        QQuickWindow* window = started.Window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        MainViewModel* vm = started.ViewModel();
+        const bool dark = vm->IsDarkTheme();
+
+        QTest::keyClick(window, Qt::Key_V, Qt::AltModifier);
+        QTRY_VERIFY(started.Find("ViewMenuItem")->property("opened").toBool());
+        QTest::keyClick(window, Qt::Key_T);
+
+        QTRY_COMPARE(vm->IsDarkTheme(), !dark);
+        QTRY_VERIFY(!started.Find("ViewMenuItem")->property("visible").toBool());
+    }
+
     void updateButtonIsHiddenUntilAnUpdateIsFound() {
         StartedApp started;
         auto* button = started.Find<QQuickItem>("UpdateAvailableButton");
