@@ -57,7 +57,7 @@ QStringList Templates(const CapturingLogger& logger) {
 
 } // namespace
 
-class tst_JsonFileStore : public QObject {
+class JsonFileStoreTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -318,5 +318,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_JsonFileStore)
-#include "tst_JsonFileStore.moc"
+QTEST_GUILESS_MAIN(JsonFileStoreTest)
+#include "tst_jsonfilestore.moc"

@@ -12,7 +12,7 @@
 
 using namespace Kestu::Infrastructure;
 
-class tst_ThemeManagerWithoutApplication : public QObject {
+class ThemeManagerWithoutApplicationTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -31,5 +31,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ThemeManagerWithoutApplication)
-#include "tst_ThemeManagerWithoutApplication.moc"
+QTEST_GUILESS_MAIN(ThemeManagerWithoutApplicationTest)
+#include "tst_thememanager_noapp.moc"

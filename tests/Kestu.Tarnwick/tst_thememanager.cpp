@@ -33,7 +33,7 @@ public:
 
 } // namespace
 
-class tst_ThemeManager : public QObject {
+class ThemeManagerTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -168,5 +168,5 @@ private:
     std::shared_ptr<CapturingLogger> m_logger;
 };
 
-QTEST_MAIN(tst_ThemeManager)
-#include "tst_ThemeManager.moc"
+QTEST_MAIN(ThemeManagerTest)
+#include "tst_thememanager.moc"

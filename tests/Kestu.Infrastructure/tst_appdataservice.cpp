@@ -13,7 +13,7 @@
 using namespace Kestu::Infrastructure;
 using namespace Kestu::Infrastructure::Testing;
 
-class tst_AppDataService : public QObject {
+class AppDataServiceTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -102,5 +102,5 @@ private:
     QTemporaryDir m_home;
 };
 
-QTEST_GUILESS_MAIN(tst_AppDataService)
-#include "tst_AppDataService.moc"
+QTEST_GUILESS_MAIN(AppDataServiceTest)
+#include "tst_appdataservice.moc"

@@ -97,7 +97,7 @@ AtomicFileWriter::WriteOperation Writing(QByteArray content) {
 
 } // namespace
 
-class tst_AtomicFileWriter : public QObject {
+class AtomicFileWriterTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -391,5 +391,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AtomicFileWriter)
-#include "tst_AtomicFileWriter.moc"
+QTEST_GUILESS_MAIN(AtomicFileWriterTest)
+#include "tst_atomicfilewriter.moc"

@@ -39,7 +39,7 @@ std::optional<FileErrorKind> KindThrownBy(const std::function<void()>& call) {
 
 } // namespace
 
-class tst_StorageCore : public QObject {
+class StorageCoreTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -255,5 +255,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_StorageCore)
-#include "tst_StorageCore.moc"
+QTEST_GUILESS_MAIN(StorageCoreTest)
+#include "tst_storagecore.moc"

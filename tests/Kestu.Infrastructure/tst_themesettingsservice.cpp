@@ -16,7 +16,7 @@ using namespace Kestu::Infrastructure::Testing;
 using Kestu::Support::CapturingLogger;
 using Kestu::Support::LogLevel;
 
-class tst_ThemeSettingsService : public QObject {
+class ThemeSettingsServiceTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -122,5 +122,5 @@ private:
     std::shared_ptr<CapturingLogger> m_logger;
 };
 
-QTEST_GUILESS_MAIN(tst_ThemeSettingsService)
-#include "tst_ThemeSettingsService.moc"
+QTEST_GUILESS_MAIN(ThemeSettingsServiceTest)
+#include "tst_themesettingsservice.moc"

@@ -10,7 +10,7 @@
 using namespace std::chrono_literals;
 using namespace Kestu::Infrastructure::Testing;
 
-class tst_CrashSafety : public QObject {
+class CrashSafetyTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -31,5 +31,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CrashSafety)
-#include "tst_CrashSafety.moc"
+QTEST_GUILESS_MAIN(CrashSafetyTest)
+#include "tst_crashsafety.moc"
