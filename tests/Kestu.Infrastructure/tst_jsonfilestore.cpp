@@ -250,6 +250,18 @@ private slots:
         QCOMPARE(fs.Calls(FileOp::CreateDirectories), createsFolder ? 1 : 0);
     }
 
+    // A folder that cannot be made (a file stands in its way) fails the save at once.
+    void saveWithoutItsFolder() {
+        QTemporaryDir dir;
+        WriteBytes(dir.filePath("blocked"), "a file");
+        FaultyFileSystem fs;
+        auto store = TextStore(dir.filePath("blocked/sub/value.json"), {}, fs);
+        const std::exception_ptr error = AwaitError(store.SaveAsync(QStringLiteral("Dark")));
+        QVERIFY(Is<IoError>(error));
+        QCOMPARE(fs.Calls(FileOp::CreateExclusive), 0);
+        QCOMPARE(ReadBytes(dir.filePath("blocked")), QByteArray("a file"));
+    }
+
     // Compact UTF-8 without a byte-order mark, or indented when the description says so.
     void savedBytes() {
         QTemporaryDir dir;
