@@ -1,14 +1,23 @@
-# Entry points: `make run`, `make test`, `make lint` and `make bench`. All install what they need first.
+# Entry points: `make run`, `make test`, `make lint`, `make bench`, `make test-sanitize` and
+# `make fuzz`. All install what they need first.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
+# The sanitizer build (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer) of `make test-sanitize`.
+ASAN_BUILD_DIR ?= build-asan
+# The clang build of the libFuzzer targets, and how long `make fuzz` runs each of them.
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all setup configure build run test lint bench clean
+.PHONY: all setup setup-fuzz configure build run test lint bench test-sanitize fuzz clean
 
 all: build
 
 setup:
 	@tools/setup.sh
+
+setup-fuzz:
+	@tools/setup.sh fuzz
 
 $(BUILD_DIR)/build.ninja: | setup
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
@@ -27,11 +36,28 @@ test: build
 lint: build
 	tools/lint.sh $(BUILD_DIR)
 
-# Builds and runs every benchmark under bench/ and prints its figures.
+# Builds and runs every benchmark under bench/ and prints one table of their figures.
 bench: build
-	@for b in $$(find $(BUILD_DIR)/bench -maxdepth 1 -type f -name 'bench_*' -perm -u+x | sort); do \
-		"$$b" || exit 1; \
-	done
+	@bench/run.sh $(BUILD_DIR)
+
+$(ASAN_BUILD_DIR)/build.ninja: | setup
+	cmake -S . -B $(ASAN_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTU_SANITIZE=ON \
+		-DKESTU_BUILD_BENCHMARKS=OFF
+
+# The whole test suite built with AddressSanitizer + UndefinedBehaviorSanitizer; any finding fails.
+test-sanitize: setup $(ASAN_BUILD_DIR)/build.ninja
+	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
+	cd $(ASAN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+$(FUZZ_BUILD_DIR)/build.ninja: | setup setup-fuzz
+	cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_COMPILER=clang++-14 -DKESTU_BUILD_FUZZERS=ON -DKESTU_BUILD_TESTS=OFF \
+		-DKESTU_BUILD_BENCHMARKS=OFF
+
+# Runs each libFuzzer target for FUZZ_SECONDS on a copy of its seed corpus.
+fuzz: setup setup-fuzz $(FUZZ_BUILD_DIR)/build.ninja
+	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzzers
+	tools/fuzz.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR)

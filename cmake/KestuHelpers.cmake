@@ -35,7 +35,33 @@ function(kestu_add_test)
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBRARIES})
     kestu_set_warnings(${T_NAME})
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set_tests_properties(${T_NAME} PROPERTIES
-        TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;SSL_CERT_FILE=;SSL_CERT_DIR=")
+    set(environment QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software SSL_CERT_FILE= SSL_CERT_DIR=)
+    if(KESTU_SANITIZE)
+        # Instrumented code runs a few times slower.
+        math(EXPR T_TIMEOUT "${T_TIMEOUT} * 3")
+        list(APPEND environment ${KESTU_SANITIZER_ENVIRONMENT})
+    endif()
+    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${environment}")
 endfunction()
+
+# With KESTU_SANITIZE: every target of the tree is built with AddressSanitizer (LeakSanitizer
+# included) and UndefinedBehaviorSanitizer, any finding ends the process, and the tests run with
+# the options below. With KESTU_BUILD_FUZZERS (clang): every target also carries libFuzzer's
+# coverage instrumentation, so the fuzzers see the paths taken through the libraries they link.
+macro(kestu_enable_sanitizers)
+    if(KESTU_SANITIZE OR KESTU_BUILD_FUZZERS)
+        set(KESTU_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
+            -fno-sanitize-recover=undefined)
+        add_compile_options(${KESTU_SANITIZER_FLAGS})
+        add_link_options(-fsanitize=address,undefined)
+        if(KESTU_BUILD_FUZZERS)
+            add_compile_options(-fsanitize=fuzzer-no-link)
+        endif()
+    endif()
+    # Options of the sanitizer runtimes for the tests; leaks inside Qt and system libraries are
+    # suppressed by tools/lsan.supp, whose every entry says why.
+    set(KESTU_SANITIZER_ENVIRONMENT
+        "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp:print_suppressions=0")
+endmacro()

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and `make run` need; quick when all are present.
+# `tools/setup.sh fuzz` installs instead the clang toolchain with libFuzzer and the sanitizer
+# runtimes that only `make fuzz` (and CI's fuzz step) use.
 set -euo pipefail
 
 packages=(
@@ -12,6 +14,8 @@ packages=(
     qcoro-qt6-dev nlohmann-json3-dev fonts-inter openssl
     xvfb xauth libgl1-mesa-dri
 )
+fuzz_packages=(clang-14 libclang-rt-14-dev)
+[ "${1:-}" = fuzz ] && packages=("${fuzz_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

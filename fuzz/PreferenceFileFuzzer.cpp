@@ -1,0 +1,73 @@
+// The theme preference file holding the input bytes, read the way the program reads it at
+// start-up. Load must never throw, LoadTheme must answer "Light" or "Dark", and a value the store
+// reads must survive being written and read back.
+
+#include "FuzzTargets.h"
+
+#include "Kestu.Infrastructure/JsonFileStore.h"
+#include "Kestu.Infrastructure/ThemeSerializationContext.h"
+#include "Kestu.Infrastructure/ThemeSettingsService.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <fstream>
+
+namespace Kestu::Fuzz {
+
+namespace {
+
+using namespace Infrastructure;
+
+// Hands out a preference file in a folder of this process's own.
+class FuzzAppData final : public Interfaces::IAppDataService {
+public:
+    QString GetThemeSettingsFilePath() override {
+        return m_folder.filePath(QStringLiteral("ThemeSettings.json"));
+    }
+
+private:
+    QTemporaryDir m_folder{QDir::tempPath() + QStringLiteral("/kestu-fuzz-XXXXXX")};
+};
+
+// Renders every record, so the warnings' formatting of the caught errors runs too.
+class RenderingLogger final : public Support::ILogger {
+public:
+    void Write(const Support::LogRecord& record) override {
+        FUZZ_CHECK(!record.Render().isEmpty());
+        static_cast<void>(record.ErrorMessage());
+    }
+};
+
+struct Fixture {
+    std::shared_ptr<FuzzAppData> AppData = std::make_shared<FuzzAppData>();
+    std::shared_ptr<RenderingLogger> Logger = std::make_shared<RenderingLogger>();
+    QString FilePath = AppData->GetThemeSettingsFilePath();
+    ThemeSettingsService Service{AppData, Logger};
+    JsonFileStore<QString> Store{FilePath, ThemeSerializationContext::String(), Logger};
+};
+
+} // namespace
+
+int PreferenceFile(const std::uint8_t* data, std::size_t size) {
+    static Fixture fixture;
+    {
+        std::ofstream file(fixture.FilePath.toStdString(), std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        FUZZ_CHECK(file.good());
+    }
+    const QString theme = fixture.Service.LoadTheme();
+    FUZZ_CHECK(theme == QStringLiteral("Light") || theme == QStringLiteral("Dark"));
+
+    const std::optional<QString> value = fixture.Store.Load();
+    const bool known = value == QStringLiteral("Light") || value == QStringLiteral("Dark");
+    FUZZ_CHECK(theme == (known ? *value : QStringLiteral("Dark")));
+    if (value) {
+        const JsonTypeInfo<QString>& info = ThemeSerializationContext::String();
+        const std::string written = info.Write(*value).dump();
+        FUZZ_CHECK(info.Read(nlohmann::json::parse(written)) == value);
+    }
+    return 0;
+}
+
+} // namespace Kestu::Fuzz
