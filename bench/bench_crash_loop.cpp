@@ -1,6 +1,7 @@
 // The long run of the crash-safety check: 1,000 SIGKILLs of a process that saves "Light" and
 // "Dark" alternately; after every kill the file must be one complete value.
 
+#include "BenchReport.h"
 #include "CrashLoop.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 
 using namespace std::chrono_literals;
 using namespace Kestu::Infrastructure::Testing;
+using namespace Kestu::Bench;
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -29,11 +31,14 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     const CrashLoopResult result = RunCrashLoop(KESTU_ALTERNATING_SAVER, file, Kills, 10ms);
-    std::printf("Crash loop: %d SIGKILLs in %.1f s: %d left \"Light\", %d left \"Dark\", %d hit a "
+    std::printf("crash loop: %d SIGKILLs in %.1f s: %d left \"Light\", %d left \"Dark\", %d hit a "
                 "write in progress, %lld left anything else\n",
                 result.Kills, static_cast<double>(clock.elapsed()) / 1000.0, result.Light,
                 result.Dark, result.MidWrite, static_cast<long long>(result.Failures.size()));
     for (const QString& failure : result.Failures)
         std::printf("  %s\n", qPrintable(failure));
+    const auto damaged = result.Failures.size();
+    ReportFigure("crash loop: damaged files after " + std::to_string(result.Kills) + " SIGKILLs",
+                 std::to_string(damaged), "0", damaged == 0 && result.Kills == Kills);
     return result.Failures.isEmpty() && result.Kills == Kills ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 // temporary file to the device and the folder sync: median and 95th percentile on the disk that
 // holds the build, and on tmpfs. Target: median <= 5 ms on disk.
 
+#include "BenchReport.h"
+
 #include "Kestu.Infrastructure/JsonFileStore.h"
 #include "Kestu.Infrastructure/ThemeSerializationContext.h"
 
@@ -15,6 +17,7 @@
 #include <vector>
 
 using namespace Kestu::Infrastructure;
+using namespace Kestu::Bench;
 
 namespace {
 
@@ -65,22 +68,24 @@ std::optional<Figures> Measure(const QString& folder) {
 bool Report(const char* label, const QString& base, bool checkTarget) {
     QTemporaryDir dir(base + QStringLiteral("/kestu-save-latency-XXXXXX"));
     if (!dir.isValid()) {
-        std::printf("  %-6s %s: no temporary folder could be made there; skipped\n", label,
+        std::printf("%s %s: no temporary folder could be made there; skipped\n", label,
                     qPrintable(base));
         return true;
     }
     const QStorageInfo storage(dir.path());
     const std::optional<Figures> figures = Measure(dir.path());
     if (!figures) {
-        std::printf("  %-6s %s (%s): a save failed\n", label, qPrintable(base),
+        std::printf("%s %s (%s): a save failed\n", label, qPrintable(base),
                     storage.fileSystemType().constData());
         return false;
     }
-    std::printf("  %-6s %s (%s): median %.3f ms, p95 %.3f ms", label, qPrintable(base),
-                storage.fileSystemType().constData(), figures->Median, figures->P95);
+    const std::string where = std::string(label) + ", " + storage.fileSystemType().toStdString();
     if (checkTarget)
-        std::printf("  [target median <= 5 ms: %s]", figures->Median <= 5.0 ? "met" : "MISSED");
-    std::printf("\n");
+        ReportFigure("save, median (" + where + ")", Milliseconds(figures->Median), "<= 5 ms",
+                     figures->Median <= 5.0);
+    else
+        ReportFigure("save, median (" + where + ")", Milliseconds(figures->Median));
+    ReportFigure("save, 95th percentile (" + where + ")", Milliseconds(figures->P95));
     return true;
 }
 
@@ -88,13 +93,13 @@ bool Report(const char* label, const QString& base, bool checkTarget) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    std::printf("Save latency of JsonFileStore::SaveAsync (flush to device included), %d saves "
-                "each:\n",
+    std::printf("save latency of JsonFileStore::SaveAsync (flush to device included), %d saves "
+                "each\n",
                 Saves);
     bool ok = Report("disk", QCoreApplication::applicationDirPath(), true);
     if (QStorageInfo(QStringLiteral("/dev/shm")).fileSystemType() == "tmpfs")
         ok = Report("tmpfs", QStringLiteral("/dev/shm"), false) && ok;
     else
-        std::printf("  tmpfs  /dev/shm is not a tmpfs here; skipped\n");
+        std::printf("/dev/shm is not a tmpfs here; skipped\n");
     return ok ? 0 : 1;
 }

@@ -61,7 +61,7 @@ macro(kestu_enable_sanitizers)
     # Options of the sanitizer runtimes for the tests; leaks inside Qt and system libraries are
     # suppressed by tools/lsan.supp, whose every entry says why.
     set(KESTU_SANITIZER_ENVIRONMENT
-        "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+        "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp:print_suppressions=0")
 endmacro()

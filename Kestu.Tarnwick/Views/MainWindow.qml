@@ -19,16 +19,14 @@ Window {
     minimumHeight: MainViewModel.MinimumWindowHeight
     color: Theme.solidBackgroundFillColorBase
 
-    // The global menu bar exists on macOS only.
-    Instantiator {
-        model: Qt.platform.os === "osx" ? [mainWindow] : []
-
-        delegate: NativeMenu {
-            required property var modelData
-
-            window: modelData
-            viewModel: modelData.viewModel
-        }
+    // The global menu bar exists on macOS only. It is loaded by address, so that elsewhere its
+    // module (Qt.labs.platform, which brings Qt Widgets) is never loaded.
+    Loader {
+        active: Qt.platform.os === "osx"
+        Component.onCompleted: setSource("NativeMenu.qml", {
+                "window": mainWindow,
+                "viewModel": Qt.binding(() => mainWindow.viewModel)
+            })
     }
 
     ColumnLayout {

@@ -42,8 +42,7 @@ private slots:
                 QDirIterator files(folder, QDir::Files);
                 while (files.hasNext()) {
                     const QString path = files.next();
-                    QTest::addRow("%s/%s/%s", kind, target.Folder,
-                                  qPrintable(files.fileName()))
+                    QTest::addRow("%s/%s/%s", kind, target.Folder, qPrintable(files.fileName()))
                         << target.Run << path;
                     if (std::string_view(kind) == "corpus")
                         ++seeds;

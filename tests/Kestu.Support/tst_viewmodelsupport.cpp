@@ -30,6 +30,17 @@ private:
 
 } // namespace
 
+// Holds an awaiting coroutine until opened. Its signal is a public one: Qt passes a null
+// reference for the QPrivateSignal argument of private signals (objectNameChanged, timeout), which
+// UBSan reports when a coroutine awaits one.
+class Gate : public QObject {
+    Q_OBJECT
+public:
+    void Open() { emit opened(); }
+signals:
+    void opened();
+};
+
 class ViewModelSupportTest : public QObject {
     Q_OBJECT
 private slots:
@@ -81,11 +92,11 @@ private slots:
     }
 
     void asyncCommandIsUnavailableWhileRunning() {
-        QObject gate;
+        Gate gate;
         int started = 0;
         AsyncCommand command([&]() -> QCoro::Task<> {
             ++started;
-            co_await qCoro(&gate, &QObject::objectNameChanged);
+            co_await qCoro(&gate, &Gate::opened);
         });
         QSignalSpy changed(&command, &AsyncCommand::canExecuteChanged);
 
@@ -96,7 +107,7 @@ private slots:
         command.execute(); // refused while the first run is pending
         QCOMPARE(started, 1);
 
-        gate.setObjectName(QStringLiteral("open"));
+        gate.Open();
         QTRY_VERIFY(!command.IsRunning());
         QVERIFY(command.CanExecute());
         QCOMPARE(changed.count(), 2);

@@ -1,0 +1,61 @@
+// Loaded into a Qt Quick program with LD_PRELOAD by bench_startup, never linked: when the first
+// Qt Quick window shown has presented its first frame, it writes the CLOCK_MONOTONIC time in
+// nanoseconds to the file named by KESTU_FIRST_FRAME_FILE and ends the process at once. The
+// program itself is not changed; without the variable the probe does nothing.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QQuickWindow>
+
+#include <fcntl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void ReportAndExit() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    char line[32];
+    const int length =
+        std::snprintf(line, sizeof line, "%lld\n",
+                      static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    const int fd = open(std::getenv("KESTU_FIRST_FRAME_FILE"), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const bool written = fd >= 0 && write(fd, line, static_cast<std::size_t>(length)) == length;
+    _exit(written ? 0 : 3);
+}
+
+// Watches every Show event of the process for the first Qt Quick window.
+class FirstFrameProbe final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && !m_watching) {
+            if (auto* window = qobject_cast<QQuickWindow*>(watched)) {
+                m_watching = true;
+                connect(window, &QQuickWindow::frameSwapped, window, &ReportAndExit,
+                        Qt::DirectConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    bool m_watching = false;
+};
+
+void Install() {
+    if (!std::getenv("KESTU_FIRST_FRAME_FILE"))
+        return;
+    QCoreApplication::instance()->installEventFilter(
+        new FirstFrameProbe(QCoreApplication::instance()));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(Install)

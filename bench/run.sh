@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Runs every benchmark of a build (bench_* under <build>/bench) and prints their figures as one
+# table, headed by the machine they ran on. The benchmarks that show windows run under a private
+# Xvfb with Qt's software renderer (QT_QPA_PLATFORM=xcb, QT_QUICK_BACKEND=software), so the
+# figures do not depend on the desktop they were started from.
+#   bench/run.sh build
+set -euo pipefail
+build_dir="${1:-build}"
+
+cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
+machine="${cpu:-unknown CPU}, $(nproc) cores, $(free -g | awk '/^Mem:/ {print $2}') GiB, Linux $(uname -r)"
+
+# A private X server on a free display, whose number it writes to fd 3.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
+for _ in $(seq 100); do
+    [ -s "$display_file" ] && break
+    sleep 0.1
+done
+display=$(head -1 "$display_file")
+[ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=software
+
+figures=()
+for bench in $(find "$build_dir/bench" -maxdepth 1 -type f -name 'bench_*' -perm -u+x | sort); do
+    echo "== $(basename "$bench")"
+    while IFS= read -r line; do
+        if [[ "$line" == @figure$'\t'* ]]; then
+            figures+=("${line#@figure$'\t'}")
+        else
+            echo "  $line"
+        fi
+    done < <("$bench" || echo "@figure	$(basename "$bench")	FAILED	-	MISSED")
+done
+
+echo
+echo "Benchmarks on: $machine"
+echo "Windows: Xvfb display :$display, Qt software renderer"
+echo
+{
+    printf 'figure\tvalue\ttarget\tresult\n'
+    printf '%s\n' "${figures[@]}"
+} | awk -F'\t' '
+    { for (i = 1; i <= NF; ++i) { cell[NR, i] = $i; if (length($i) > width[i]) width[i] = length($i) } }
+    END {
+        for (r = 1; r <= NR; ++r) {
+            line = ""
+            for (i = 1; i <= 4; ++i) line = line sprintf("%-" width[i] "s  ", cell[r, i])
+            sub(/ +$/, "", line); print line
+            if (r == 1) { rule = ""; for (i = 1; i <= 4; ++i) rule = rule sprintf("%" width[i] "s  ", ""); gsub(/ /, "-", rule); sub(/-+$/, "", rule); print rule }
+        }
+    }'
+met=$(printf '%s\n' "${figures[@]}" | grep -c $'\tmet$' || true)
+missed=$(printf '%s\n' "${figures[@]}" | grep -c $'\tMISSED$' || true)
+echo
+echo "$met targets met, $missed missed."
+# A benchmark that could not run fails `make bench`; a missed target is a figure to act on.
+! printf '%s\n' "${figures[@]}" | grep -q $'\tFAILED\t'
