@@ -55,7 +55,10 @@ macro(kestu_enable_sanitizers)
         add_compile_options(${KESTU_SANITIZER_FLAGS})
         add_link_options(-fsanitize=address,undefined)
         if(KESTU_BUILD_FUZZERS)
-            add_compile_options(-fsanitize=fuzzer-no-link)
+            # clang 14 cannot emit the function-type check's data for the split parts of a
+            # coroutine built with coverage instrumentation ("cannot represent a difference
+            # across sections"); that one check is left out of the fuzz build.
+            add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
         endif()
     endif()
     # Options of the sanitizer runtimes for the tests; leaks inside Qt and system libraries are
