@@ -14,12 +14,11 @@ T.Switch {
     padding: 0
     spacing: 0
 
-    indicator: Rectangle {
-        id: track
-        objectName: "PART_Track"
+    // Track outline and icon share one colour per state.
+    readonly property color stateColor: !enabled ? Theme.controlFillColorDisabled : hovered ? Theme.textFillColorPrimary : Theme.systemChromeGrayColor
 
-        // Track outline and icon share one colour per state.
-        readonly property color stateColor: !control.enabled ? Theme.controlFillColorDisabled : control.hovered ? Theme.textFillColorPrimary : Theme.systemChromeGrayColor
+    indicator: Rectangle {
+        objectName: "PART_Track"
 
         implicitWidth: 36
         implicitHeight: 23
@@ -28,7 +27,7 @@ T.Switch {
         radius: 5
         color: "#00FFFFFF"
         border.width: 1.5
-        border.color: stateColor
+        border.color: control.stateColor
 
         Behavior on border.color  {
             ColorAnimation {
@@ -53,7 +52,7 @@ T.Switch {
                     height: 16
                     anchors.centerIn: parent
                     geometry: Theme.resource(control.checked ? "SunGeometry" : "MoonGeometry")
-                    foreground: track.stateColor
+                    foreground: control.stateColor
 
                     Behavior on foreground  {
                         ColorAnimation {

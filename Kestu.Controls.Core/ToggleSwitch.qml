@@ -29,11 +29,17 @@ T.Switch {
         Track {
             objectName: "OuterBorder"
             visible: !control.checked
+            color: control.trackColor
+            border.color: control.trackBorderColor
+            border.width: control.trackBorderWidth
         }
 
         Track {
             objectName: "SwitchKnobBounds"
             visible: control.checked
+            color: control.trackColor
+            border.color: control.trackBorderColor
+            border.width: control.trackBorderWidth
         }
 
         Item {
@@ -68,9 +74,6 @@ T.Switch {
     component Track: Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: control.trackColor
-        border.color: control.trackBorderColor
-        border.width: control.trackBorderWidth
 
         Behavior on color  {
             ColorAnimation {
