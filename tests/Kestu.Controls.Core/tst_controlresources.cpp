@@ -2,11 +2,14 @@
 #include "Kestu.Controls.Core/ResourceDictionaries/ControlResourceDictionary.h"
 #include "Kestu.Controls.Core/Styles/ThemeSwitchStyles.h"
 
+#include "tests/Support/Geometries.h"
+
 #include <QtTest>
 
 using namespace Kestu::Controls::Core;
 using namespace Kestu::Controls::Core::ResourceDictionaries;
 using namespace Kestu::Controls::Core::Styles;
+using namespace Kestu::Tests;
 using namespace Qt::StringLiterals;
 
 // The control module's own dictionaries: what they hold, and that geometries are built lazily,
@@ -28,11 +31,6 @@ namespace {
 
 int BuiltGeometries(const ResourceDictionary& dictionary) {
     return int(dictionary.findChildren<StreamGeometry*>().size());
-}
-
-StreamGeometry* GeometryOf(const ResourceDictionary& dictionary, const QString& key) {
-    return qobject_cast<StreamGeometry*>(
-        dictionary.TryGetResource(key).value_or(QVariant()).value<QObject*>());
 }
 
 } // namespace

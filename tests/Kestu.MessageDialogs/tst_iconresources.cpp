@@ -1,10 +1,13 @@
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
 #include "Kestu.MessageDialogs/ResourceDictionaries/IconResources.h"
 
+#include "tests/Support/Geometries.h"
+
 #include <QtTest>
 
 using namespace Kestu::Controls::Core;
 using namespace Kestu::MessageDialogs::ResourceDictionaries;
+using namespace Kestu::Tests;
 using namespace Qt::StringLiterals;
 
 // The message dialog's glyphs: built lazily and once, and drawn as a ring with a mark inside,
@@ -25,11 +28,6 @@ namespace {
 
 const QStringList Keys = {u"ErrorDialogGeometry"_s, u"InformationDialogGeometry"_s,
                           u"QuestionDialogGeometry"_s};
-
-StreamGeometry* GeometryOf(const IconResources& resources, const QString& key) {
-    return qobject_cast<StreamGeometry*>(
-        resources.TryGetResource(key).value_or(QVariant()).value<QObject*>());
-}
 
 } // namespace
 

@@ -2,11 +2,14 @@
 #include "Kestu.MessageDialogs/ResourceDictionaries/IconResources.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/AppResources.h"
 
+#include "tests/Support/Geometries.h"
+
 #include <QMarginsF>
 #include <QtTest>
 
 using namespace Kestu::Controls::Core;
 using namespace Kestu::Tarnwick::Views::ResourceDictionaries;
+using namespace Kestu::Tests;
 using namespace Qt::StringLiterals;
 
 // The application-wide resources besides the palette.
@@ -20,15 +23,6 @@ private slots:
     void thicknesses_data();
     void thicknesses();
 };
-
-namespace {
-
-StreamGeometry* GeometryOf(const ResourceDictionary& dictionary, const QString& key) {
-    return qobject_cast<StreamGeometry*>(
-        dictionary.TryGetResource(key).value_or(QVariant()).value<QObject*>());
-}
-
-} // namespace
 
 void TestAppResources::geometriesAreBuiltOnceOnFirstLookup_data() {
     QTest::addColumn<QString>("key");
