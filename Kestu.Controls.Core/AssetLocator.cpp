@@ -22,21 +22,15 @@ std::optional<QString> AssetResourcePath(QStringView locator) {
     if (slash <= 0 || locator.contains(u'\\'))
         return std::nullopt;
 
-    const QStringView module = locator.first(slash);
-    const QStringView path = locator.sliced(slash + 1);
-    for (QStringView part : module.split(u'.'))
+    for (QStringView part : locator.first(slash).split(u'.'))
         if (!IsIdentifier(part))
             return std::nullopt;
-    for (QStringView segment : path.split(u'/'))
+    for (QStringView segment : locator.sliced(slash + 1).split(u'/'))
         if (segment.isEmpty() || segment == u"." || segment == u".." ||
             segment.trimmed().size() != segment.size())
             return std::nullopt;
 
-    QString resource = QStringLiteral(":/qt/qml/");
-    resource += module.toString().replace(u'.', u'/');
-    resource += u'/';
-    resource += path;
-    return resource;
+    return QStringLiteral(":/") + locator.toString();
 }
 
 } // namespace Kestu::Controls::Core

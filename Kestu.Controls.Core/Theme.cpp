@@ -19,13 +19,17 @@ Theme* Theme::create(QQmlEngine* engine, QJSEngine*) {
     return theme;
 }
 
-bool Theme::IsDark() const { return m_theme->ActualThemeVariant() == ThemeVariant::Dark; }
+bool Theme::IsDark() const {
+    return m_theme->ActualThemeVariant() == ThemeVariant::Dark;
+}
 
 QColor Theme::color(const QString& key) const {
     const QVariant value = m_theme->FindResource(key);
     return value.canConvert<QColor>() ? value.value<QColor>() : QColor(Qt::transparent);
 }
 
-QVariant Theme::resource(const QString& key) const { return m_theme->FindResource(key); }
+QVariant Theme::resource(const QString& key) const {
+    return m_theme->FindResource(key);
+}
 
 } // namespace Kestu::Controls::Core

@@ -50,6 +50,8 @@ void AsyncCommand::execute() {
         RunDetached(this);
 }
 
-void AsyncCommand::notifyCanExecuteChanged() { emit canExecuteChanged(); }
+void AsyncCommand::notifyCanExecuteChanged() {
+    emit canExecuteChanged();
+}
 
 } // namespace Kestu::Support

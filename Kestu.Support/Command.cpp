@@ -7,13 +7,17 @@ Command::Command(std::function<void()> execute, std::function<bool()> canExecute
     , m_execute(std::move(execute))
     , m_canExecute(std::move(canExecute)) {}
 
-bool Command::CanExecute() const { return !m_canExecute || m_canExecute(); }
+bool Command::CanExecute() const {
+    return !m_canExecute || m_canExecute();
+}
 
 void Command::execute() {
     if (CanExecute())
         m_execute();
 }
 
-void Command::notifyCanExecuteChanged() { emit canExecuteChanged(); }
+void Command::notifyCanExecuteChanged() {
+    emit canExecuteChanged();
+}
 
 } // namespace Kestu::Support

@@ -12,7 +12,13 @@ void ViewModelBase::RaisePropertyChanging(const char* name) {
 }
 
 void ViewModelBase::RaisePropertyChanged(const char* name) {
-    const int index = metaObject()->indexOfProperty(name);
+    // QML-facing properties spell the name in lower camel case.
+    int index = metaObject()->indexOfProperty(name);
+    if (index < 0 && name[0] >= 'A' && name[0] <= 'Z') {
+        QByteArray lowerCamel(name);
+        lowerCamel[0] = char(lowerCamel[0] - 'A' + 'a');
+        index = metaObject()->indexOfProperty(lowerCamel.constData());
+    }
     if (index >= 0) {
         const QMetaProperty property = metaObject()->property(index);
         if (property.hasNotifySignal() && property.notifySignal().parameterCount() == 0)

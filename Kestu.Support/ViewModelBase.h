@@ -19,7 +19,8 @@ signals:
 
 protected:
     void RaisePropertyChanging(const char* name);
-    // Emits propertyChanged(name) and the NOTIFY signal of the Q_PROPERTY of that name, if any.
+    // Emits the NOTIFY signal of the Q_PROPERTY of that name (or of its lower-camel spelling),
+    // if any, then propertyChanged(name).
     void RaisePropertyChanged(const char* name);
 
     // Stores value when it differs from field, announcing the change on both sides of the store.

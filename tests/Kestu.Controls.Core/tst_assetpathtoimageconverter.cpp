@@ -40,8 +40,8 @@ void TestAssetPathToImageConverter::mapsLocatorsToResourcePaths_data() {
     QTest::addColumn<QString>("locator");
     QTest::addColumn<QString>("resource");
     QTest::newRow("application image") << u"Kestu.Tarnwick/Assets/Images/x.png"_s
-                                       << u":/qt/qml/Kestu/Tarnwick/Assets/Images/x.png"_s;
-    QTest::newRow("single-part module") << u"Assets/icon.ico"_s << u":/qt/qml/Assets/icon.ico"_s;
+                                       << u":/Kestu.Tarnwick/Assets/Images/x.png"_s;
+    QTest::newRow("single-part module") << u"Assets/icon.ico"_s << u":/Assets/icon.ico"_s;
     QTest::newRow("no path") << u"Kestu.Tarnwick"_s << QString();
     QTest::newRow("empty path") << u"Kestu.Tarnwick/"_s << QString();
     QTest::newRow("no module") << u"/Assets/x.png"_s << QString();

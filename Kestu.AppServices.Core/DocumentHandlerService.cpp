@@ -1,0 +1,14 @@
+#include "Kestu.AppServices.Core/DocumentHandlerService.h"
+
+#include "Kestu.AppServices.Core/ShellOpener.h"
+
+namespace Kestu::AppServices::Core {
+
+DocumentHandlerService::DocumentHandlerService(QString documentationAddress)
+    : m_address(std::move(documentationAddress)) {}
+
+void DocumentHandlerService::OpenDocumentation() {
+    OpenWithDefaultHandler(m_address);
+}
+
+} // namespace Kestu::AppServices::Core

@@ -1,0 +1,125 @@
+#include "Kestu.Tarnwick/App.h"
+
+#include "Kestu.AppServices.Core/DocumentHandlerService.h"
+#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Support/Logger.h"
+#include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
+#include "Kestu.Tarnwick/Services/BrowserLauncher.h"
+#include "Kestu.Tarnwick/Services/InterimServices.h"
+#include "Kestu.Tarnwick/Services/OwnerWindowProvider.h"
+#include "Kestu.Tarnwick/Services/ProductCatalog.h"
+#include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
+#include "Kestu.Tarnwick/Views/MainWindow.h"
+#include "Kestu.Tarnwick/Views/ResourceDictionaries/ThemeColors.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+namespace Kestu::Tarnwick {
+
+namespace {
+
+App* g_current = nullptr;
+
+// Interim until the build settings exist.
+const QString kDocumentationSiteBaseAddress = QStringLiteral("https://docs.kestu.example");
+const QString kProductSlug = QStringLiteral("kestu-tarnwick");
+
+QCoro::Task<> LoadViewModelState(QPointer<ViewModels::MainViewModel> viewModel) {
+    if (viewModel)
+        co_await viewModel->LoadViewModelStateAsync();
+}
+
+} // namespace
+
+App::App(QObject* parent)
+    : QObject(parent) {
+    g_current = this;
+}
+
+App::~App() {
+    m_mainWindow.reset();
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+App* App::Current() {
+    return g_current;
+}
+
+App* App::create(QQmlEngine*, QJSEngine*) {
+    QQmlEngine::setObjectOwnership(g_current, QQmlEngine::CppOwnership);
+    return g_current;
+}
+
+QQmlEngine& App::Engine() {
+    if (!m_engine) {
+        m_engine = std::make_unique<QQmlEngine>();
+        m_engine->addImportPath(QStringLiteral(":/qt/qml"));
+    }
+    return *m_engine;
+}
+
+void App::Initialize() {
+    auto* theme = Controls::Core::ApplicationTheme::Current();
+    theme->SetRequestedThemeVariant(Controls::Core::ThemeVariant::Default);
+    theme->Resources().AddMerged(new Views::ResourceDictionaries::ThemeColors);
+    QCoreApplication::setApplicationName(QStringLiteral("Kestu.Tarnwick"));
+}
+
+std::unique_ptr<Support::ServiceContainer> App::BuildServices() {
+    using namespace Services;
+    using Support::ServiceContainer;
+    auto services = std::make_unique<ServiceContainer>();
+    services->AddSingleton<Support::ILogger>(
+        [](ServiceContainer&) { return std::make_shared<Support::QtCategoryLogger>("kestu"); });
+    services->AddSingleton<IThemeManager>(
+        [](ServiceContainer&) { return std::make_shared<InterimThemeManager>(); });
+    services->AddSingleton<AppServices::Core::Interfaces::IDocumentHandlerService>(
+        [](ServiceContainer&) {
+            return std::make_shared<AppServices::Core::DocumentHandlerService>(
+                kDocumentationSiteBaseAddress + u'/' + kProductSlug);
+        });
+    services->AddSingleton<IBrowserLauncher>(
+        [](ServiceContainer&) { return std::make_shared<BrowserLauncher>(); });
+    services->AddSingleton<IOwnerWindowProvider>(
+        [](ServiceContainer&) { return std::make_shared<OwnerWindowProvider>(); });
+    services->AddSingleton<IDialogService>([](ServiceContainer& c) {
+        return std::make_shared<InterimDialogService>(c.Get<Support::ILogger>());
+    });
+    services->AddSingleton<IAboutDialogService>(
+        [](ServiceContainer&) { return std::make_shared<InterimAboutDialogService>(); });
+    services->AddSingleton<Infrastructure::Interfaces::IUpdateCheckService>(
+        [](ServiceContainer&) { return std::make_shared<InterimUpdateCheckService>(); });
+    services->AddSingleton<IProductCatalog>(
+        [](ServiceContainer&) { return std::make_shared<ProductCatalog>(); });
+    services->AddSingleton<ViewModels::MainViewModel>([](ServiceContainer& c) {
+        return std::make_shared<ViewModels::MainViewModel>(
+            c.Get<IThemeManager>(), c.Get<AppServices::Core::Interfaces::IDocumentHandlerService>(),
+            c.Get<IDialogService>(), c.Get<IAboutDialogService>(), c.Get<IBrowserLauncher>(),
+            c.Get<Infrastructure::Interfaces::IUpdateCheckService>(), c.Get<IProductCatalog>());
+    });
+    return services;
+}
+
+void App::OnFrameworkInitializationCompleted(ClassicDesktopLifetime* lifetime) {
+    m_services = BuildServices();
+    m_services->Get<Services::IThemeManager>()->Initialize();
+    if (!lifetime)
+        return;
+    auto viewModel = m_services->Get<ViewModels::MainViewModel>();
+    viewModel->SelectDefaultApplication();
+    m_mainWindow = std::make_unique<Views::MainWindow>(Engine());
+    m_mainWindow->SetDataContext(viewModel.get());
+    connect(m_mainWindow.get(), &Views::MainWindow::Loaded, this,
+            [viewModel = QPointer(viewModel.get())] { LoadViewModelState(viewModel); });
+    lifetime->SetMainWindow(m_mainWindow->Window());
+}
+
+void App::AboutMenuItem_Click() {
+    m_services->Get<Services::IAboutDialogService>()->Show();
+}
+
+} // namespace Kestu::Tarnwick

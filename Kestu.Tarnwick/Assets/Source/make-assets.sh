@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Renders the PNG and ICO assets from the SVG sources beside this script.
+# Needs rsvg-convert (Debian librsvg2-bin) and convert (Debian imagemagick); the build does not.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+images="$here/../Images"
+icons="$here/../Icons"
+for name in kestu-tarnwick brindlepad corvantis wexholm; do
+    rsvg-convert -w 128 -h 128 "$here/$name-icon.svg" -o "$images/$name-icon.png"
+done
+tmp=$(mktemp -d)
+for size in 16 32 48; do
+    rsvg-convert -w $size -h $size "$here/kestu-tarnwick-icon.svg" -o "$tmp/$size.png"
+done
+convert "$tmp/16.png" "$tmp/32.png" "$tmp/48.png" "$icons/kestu.tarnwick.ico"
+rm -rf "$tmp"

@@ -1,0 +1,41 @@
+#include "Kestu.Tarnwick/Services/InterimServices.h"
+
+#include "Kestu.Controls.Core/ApplicationTheme.h"
+
+namespace Kestu::Tarnwick::Services {
+
+void InterimThemeManager::Initialize() {
+    m_isDark = true;
+    Apply();
+}
+
+void InterimThemeManager::SetTheme(bool isDarkTheme) {
+    if (isDarkTheme == m_isDark)
+        return;
+    m_isDark = isDarkTheme;
+    Apply();
+}
+
+void InterimThemeManager::Apply() const {
+    if (auto* theme = Controls::Core::ApplicationTheme::Current())
+        theme->SetRequestedThemeVariant(m_isDark ? Controls::Core::ThemeVariant::Dark
+                                                 : Controls::Core::ThemeVariant::Light);
+}
+
+QCoro::Task<> InterimUpdateCheckService::CheckForUpdatesAsync() {
+    co_return;
+}
+
+InterimDialogService::InterimDialogService(std::shared_ptr<Support::ILogger> logger)
+    : m_logger(Support::OrDiscarding(std::move(logger))) {}
+
+QCoro::Task<bool> InterimDialogService::ConfirmAsync(QString, QString) {
+    co_return false;
+}
+
+QCoro::Task<> InterimDialogService::ShowErrorAsync(QString title, QString message) {
+    m_logger->Warning(QStringLiteral("{Operation} failed: {Message}"), {title, message});
+    co_return;
+}
+
+} // namespace Kestu::Tarnwick::Services

@@ -1,0 +1,140 @@
+#include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
+
+#include <exception>
+
+namespace Kestu::Tarnwick::ViewModels {
+
+MainViewModel::MainViewModel(
+    std::shared_ptr<Services::IThemeManager> themeManager,
+    std::shared_ptr<AppServices::Core::Interfaces::IDocumentHandlerService> documentHandlerService,
+    std::shared_ptr<Services::IDialogService> dialogService,
+    std::shared_ptr<Services::IAboutDialogService> aboutDialogService,
+    std::shared_ptr<Services::IBrowserLauncher> browserLauncher,
+    std::shared_ptr<Infrastructure::Interfaces::IUpdateCheckService> updateCheckService,
+    std::shared_ptr<Services::IProductCatalog> productCatalog, QObject* parent)
+    : ViewModelBase(parent)
+    , m_themeManager(std::move(themeManager))
+    , m_documentHandler(std::move(documentHandlerService))
+    , m_dialogService(std::move(dialogService))
+    , m_aboutDialogService(std::move(aboutDialogService))
+    , m_browserLauncher(std::move(browserLauncher))
+    , m_updateCheckService(std::move(updateCheckService))
+    , m_productCatalog(std::move(productCatalog))
+    , m_toggleThemeCmd(new Support::Command([this] { ExecuteToggleThemeCmd(); }, {}, this))
+    , m_exitApplicationCmd(
+          new Support::AsyncCommand([this] { return ExecuteExitApplicationCmd(); },
+                                    [this] { return CanExecuteExitApplicationCmd(); }, this))
+    , m_openUpdatePageCmd(new Support::AsyncCommand([this] { return ExecuteOpenUpdatePageCmd(); },
+                                                    [this] { return IsUpdateAvailable(); }, this))
+    , m_openAboutDialogCmd(new Support::Command([this] { ExecuteOpenAboutDialogCmd(); }, {}, this))
+    , m_openDocumentationCmd(
+          new Support::AsyncCommand([this] { return ExecuteOpenDocumentationCmd(); }, {}, this)) {
+    for (const Models::ApplicationItem& item : m_productCatalog->Items())
+        m_applications.append(new ProductViewModel(item, this));
+}
+
+void MainViewModel::SetSelectedProductViewModel(ProductViewModel* value) {
+    if (value == m_selected)
+        return;
+    RaisePropertyChanging("SelectedProductViewModel");
+    m_selected = value;
+    RaisePropertyChanged("SelectedProductViewModel");
+    for (ProductViewModel* entry : m_applications)
+        entry->SetIsSelected(entry == value);
+}
+
+int MainViewModel::SelectedIndex() const {
+    return int(m_applications.indexOf(m_selected));
+}
+
+void MainViewModel::SetSelectedIndex(int index) {
+    SetSelectedProductViewModel(m_applications.value(index, nullptr));
+}
+
+QQmlListProperty<ProductViewModel> MainViewModel::ApplicationsList() {
+    return QQmlListProperty<ProductViewModel>(this, &m_applications);
+}
+
+bool MainViewModel::IsDarkTheme() const {
+    return m_themeManager->IsDarkTheme();
+}
+
+void MainViewModel::SetIsDarkTheme(bool value) {
+    if (value == m_themeManager->IsDarkTheme())
+        return;
+    m_themeManager->SetTheme(value);
+    RaisePropertyChanged("IsDarkTheme");
+}
+
+QString MainViewModel::UpdateMessage() const {
+    return m_isUpdateAvailable
+               ? QStringLiteral("Version ") + m_latestVersion + QStringLiteral(" is available")
+               : QString();
+}
+
+void MainViewModel::SelectDefaultApplication() {
+    if (!m_applications.isEmpty() && !m_selected)
+        SetSelectedProductViewModel(m_applications.first());
+}
+
+QCoro::Task<> MainViewModel::LoadViewModelStateAsync() {
+    SelectDefaultApplication();
+    co_await CheckForUpdatesAsync();
+}
+
+QCoro::Task<> MainViewModel::CheckForUpdatesAsync() {
+    co_await m_updateCheckService->CheckForUpdatesAsync();
+    if (m_updateCheckService->IsCurrentVersion())
+        co_return;
+    m_isUpdateAvailable = true;
+    m_latestVersion = m_updateCheckService->LatestVersion();
+    m_updatePageUrl = m_updateCheckService->UpdatePageUrl();
+    RaisePropertyChanged("IsUpdateAvailable");
+    RaisePropertyChanged("UpdateMessage");
+    m_openUpdatePageCmd->notifyCanExecuteChanged();
+}
+
+QCoro::Task<> MainViewModel::OpenExternalResourceAsync(std::function<void()> openAction,
+                                                       QString resourceName) {
+    QString failure;
+    try {
+        openAction();
+        co_return;
+    } catch (const std::exception& error) {
+        failure = QString::fromUtf8(error.what());
+    } catch (...) {
+        failure = QStringLiteral("Unknown error.");
+    }
+    const QString message = QStringLiteral("The following error occurred while opening the ") +
+                            resourceName + QStringLiteral(":\r\n") + failure;
+    co_await m_dialogService->ShowErrorAsync(QStringLiteral("Error Message"), message);
+}
+
+void MainViewModel::ExecuteToggleThemeCmd() {
+    SetIsDarkTheme(!m_themeManager->IsDarkTheme());
+}
+
+QCoro::Task<> MainViewModel::ExecuteExitApplicationCmd() {
+    emit CloseRequested();
+    co_return;
+}
+
+QCoro::Task<> MainViewModel::ExecuteOpenUpdatePageCmd() {
+    if (m_updatePageUrl.isEmpty())
+        co_return;
+    co_await OpenExternalResourceAsync(
+        [launcher = m_browserLauncher, url = m_updatePageUrl] { launcher->OpenUrl(url); },
+        QStringLiteral("update download page"));
+}
+
+void MainViewModel::ExecuteOpenAboutDialogCmd() {
+    m_aboutDialogService->Show();
+}
+
+QCoro::Task<> MainViewModel::ExecuteOpenDocumentationCmd() {
+    co_await OpenExternalResourceAsync(
+        [handler = m_documentHandler] { handler->OpenDocumentation(); },
+        QStringLiteral("documentation"));
+}
+
+} // namespace Kestu::Tarnwick::ViewModels

@@ -1,0 +1,118 @@
+#include "Kestu.Tarnwick/Views/MainWindow.h"
+
+#include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include <stdexcept>
+
+namespace Kestu::Tarnwick::Views {
+
+namespace {
+QCoro::Task<> RunExitCommand(QPointer<ViewModels::MainViewModel> viewModel) {
+    if (viewModel)
+        co_await viewModel->ExitApplicationCmd()->ExecuteAsync();
+}
+} // namespace
+
+MainWindow::MainWindow(QQmlEngine& engine, QObject* parent)
+    : QObject(parent) {
+    InitializeComponent(engine);
+    m_window->setTitle(QStringLiteral("Kestu.Tarnwick"));
+    m_window->setIcon(QIcon(QStringLiteral(":/Kestu.Tarnwick/Assets/Icons/kestu.tarnwick.ico")));
+    connect(this, &MainWindow::DataContextChanged, this, &MainWindow::OnDataContextChanged);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::InitializeComponent(QQmlEngine& engine) {
+    QQmlComponent component(
+        &engine, QUrl(QStringLiteral("qrc:/qt/qml/Kestu/Tarnwick/Views/MainWindow.qml")));
+    QObject* root = component.createWithInitialProperties(
+        {{QStringLiteral("viewModel"), QVariant::fromValue<QObject*>(nullptr)}});
+    m_window.reset(qobject_cast<QQuickWindow*>(root));
+    if (!m_window) {
+        delete root;
+        throw std::runtime_error("The main window could not be built: " +
+                                 component.errorString().toStdString());
+    }
+    QQmlEngine::setObjectOwnership(m_window.get(), QQmlEngine::CppOwnership);
+    m_window->setMinimumHeight(ViewModels::MainViewModel::MinimumWindowHeight);
+    m_window->resize(m_window->width(), ViewModels::MainViewModel::DefaultWindowHeight);
+    if (QScreen* screen = m_window->screen()) {
+        QRect frame(QPoint(), m_window->size());
+        frame.moveCenter(screen->availableGeometry().center());
+        m_window->setPosition(frame.topLeft());
+    }
+    m_window->installEventFilter(this);
+    connect(m_window.get(), &QWindow::visibleChanged, this, [this](bool visible) {
+        if (visible && !m_loaded) {
+            m_loaded = true;
+            emit Loaded();
+        } else if (!visible && !m_intercepting) {
+            OnClosed();
+        }
+    });
+}
+
+void MainWindow::SetDataContext(QObject* dataContext) {
+    if (dataContext == m_dataContext)
+        return;
+    m_dataContext = dataContext;
+    m_window->setProperty("viewModel", QVariant::fromValue<QObject*>(
+                                           qobject_cast<ViewModels::MainViewModel*>(dataContext)));
+    emit DataContextChanged();
+}
+
+void MainWindow::OnDataContextChanged() {
+    if (m_viewModel) {
+        disconnect(m_viewModel, &ViewModels::MainViewModel::CloseRequested, this,
+                   &MainWindow::ViewModel_CloseRequested);
+        m_viewModel = nullptr;
+    }
+    if (auto* viewModel = qobject_cast<ViewModels::MainViewModel*>(m_dataContext)) {
+        connect(viewModel, &ViewModels::MainViewModel::CloseRequested, this,
+                &MainWindow::ViewModel_CloseRequested);
+        m_viewModel = viewModel;
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window.get() && event->type() == QEvent::Close && m_intercepting) {
+        event->ignore();
+        Window_OnClosing();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MainWindow::Window_OnClosing() {
+    // Without a view model nothing can answer the request; the window stays open.
+    RunExitCommand(qobject_cast<ViewModels::MainViewModel*>(m_dataContext));
+}
+
+void MainWindow::ViewModel_CloseRequested() {
+    m_intercepting = false;
+    // Closed just after the request that raised it, outside any close event being handled.
+    QMetaObject::invokeMethod(m_window.get(), &QWindow::close, Qt::QueuedConnection);
+}
+
+void MainWindow::OnClosed() {
+    if (m_closed)
+        return;
+    m_closed = true;
+    if (m_viewModel) {
+        disconnect(m_viewModel, &ViewModels::MainViewModel::CloseRequested, this,
+                   &MainWindow::ViewModel_CloseRequested);
+        m_viewModel = nullptr;
+    }
+    emit Closed();
+}
+
+} // namespace Kestu::Tarnwick::Views

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class QQmlEngine;
+class QQuickWindow;
+
+namespace Kestu::Tarnwick::ViewModels {
+class MainViewModel;
+}
+
+namespace Kestu::Tarnwick::Views {
+
+// The program's main window: builds the window from MainWindow.qml and routes every close request
+// (title bar, Exit, Close) through the view model's exit command; the window closes for real once
+// the view model raises CloseRequested. UI thread only.
+class MainWindow : public QObject {
+    Q_OBJECT
+public:
+    explicit MainWindow(QQmlEngine& engine, QObject* parent = nullptr);
+    ~MainWindow() override;
+
+    QQuickWindow* Window() const { return m_window.get(); }
+    QObject* DataContext() const { return m_dataContext; }
+    void SetDataContext(QObject* dataContext);
+
+signals:
+    void DataContextChanged();
+    // The window was shown for the first time.
+    void Loaded();
+    void Closed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void InitializeComponent(QQmlEngine& engine);
+    void OnDataContextChanged();
+    void Window_OnClosing();
+    void ViewModel_CloseRequested();
+    void OnClosed();
+
+    std::unique_ptr<QQuickWindow> m_window;
+    QPointer<QObject> m_dataContext;
+    QPointer<ViewModels::MainViewModel> m_viewModel;
+    bool m_intercepting = true;
+    bool m_loaded = false;
+    bool m_closed = false;
+};
+
+} // namespace Kestu::Tarnwick::Views
