@@ -3,6 +3,7 @@
 #include "Kestu.Controls.Core/PathIcon.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/ThemeColors.h"
 #include "tests/Support/QuickTestWindow.h"
+#include "tests/Support/Resources.h"
 
 #include <QQmlEngineExtensionPlugin>
 #include <QtTest>
@@ -28,9 +29,6 @@ private slots:
     void drawsInItsColour();
 
 private:
-    static QColor Key(const QString& key, ThemeVariant variant = ThemeVariant::Light) {
-        return ApplicationTheme::Current()->FindResource(key, variant).value<QColor>();
-    }
     PathIcon* MakeIcon(int glyphType, bool listPathIcon, bool enabled);
 
     QQmlEngine m_engine;
@@ -100,7 +98,7 @@ void TestStyledPathIcon::colourFollowsLookAndState() {
     QFETCH(QString, key);
     PathIcon* icon = MakeIcon(glyphType, listPathIcon, enabled);
     QVERIFY(icon);
-    QCOMPARE(icon->Foreground(), key.isEmpty() ? QColor(0x12, 0x34, 0x56) : Key(key));
+    QCOMPARE(icon->Foreground(), key.isEmpty() ? QColor(0x12, 0x34, 0x56) : PaletteColour(key));
 }
 
 void TestStyledPathIcon::disabledButtonDisablesItsGlyph() {
@@ -118,11 +116,11 @@ Window {
     QVERIFY(m_window);
     auto* button = Find(*m_window, "button");
     auto* icon = Find<PathIcon>(*m_window, "icon");
-    QCOMPARE(icon->Foreground(), Key(u"GlyphType3Color"_s));
+    QCOMPARE(icon->Foreground(), PaletteColour(u"GlyphType3Color"_s));
     button->setEnabled(false);
-    QCOMPARE(icon->Foreground(), Key(u"GlyphDisabledColor"_s));
+    QCOMPARE(icon->Foreground(), PaletteColour(u"GlyphDisabledColor"_s));
     button->setEnabled(true);
-    QCOMPARE(icon->Foreground(), Key(u"GlyphType3Color"_s));
+    QCOMPARE(icon->Foreground(), PaletteColour(u"GlyphType3Color"_s));
 }
 
 void TestStyledPathIcon::listIconIsFourteenSquare() {

@@ -1,5 +1,7 @@
 #include "AppFixture.h"
 
+#include "tests/Support/Resources.h"
+
 #include "Kestu.Controls.Core/ApplicationTheme.h"
 #include "Kestu.Controls.Core/PathIcon.h"
 
@@ -7,19 +9,12 @@
 #include <QQuickItem>
 
 using namespace Kestu::Tarnwick;
+using namespace Kestu::Tests;
 using Kestu::Controls::Core::ApplicationTheme;
 using Kestu::Controls::Core::PathIcon;
 using Kestu::Controls::Core::ThemeVariant;
 
 namespace {
-
-QColor Key(const char* key) {
-    return ApplicationTheme::Current()->FindResource(QString::fromLatin1(key)).value<QColor>();
-}
-
-QObject* Resource(const char* key) {
-    return ApplicationTheme::Current()->FindResource(QString::fromLatin1(key)).value<QObject*>();
-}
 
 // The menu item that the menu made for the action with the given automation id.
 QQuickItem* MenuItemFor(const StartedApp& started, QObject* menu, const char* actionName) {
@@ -67,11 +62,11 @@ private slots:
         QCOMPARE(themeSwitch->size(), QSizeF(36, 23));
 
         started.ViewModel()->SetIsDarkTheme(false);
-        QTRY_COMPARE(icon->Geometry(), Resource("MoonGeometry"));
+        QTRY_COMPARE(icon->Geometry(), ResourceObject("MoonGeometry"));
         const QPoint centre = themeSwitch->mapToScene({18, 11.5}).toPoint();
         QTest::mouseClick(started.Window(), Qt::LeftButton, {}, centre);
         QTRY_VERIFY(started.ViewModel()->IsDarkTheme());
-        QCOMPARE(icon->Geometry(), Resource("SunGeometry"));
+        QCOMPARE(icon->Geometry(), ResourceObject("SunGeometry"));
         QCOMPARE(ApplicationTheme::Current()->ActualThemeVariant(), ThemeVariant::Dark);
     }
 
@@ -115,7 +110,7 @@ private slots:
         const QVariant source = QQmlProperty::read(item, QStringLiteral("icon.source"));
         QCOMPARE(source.toUrl(), QUrl(QStringLiteral("image://geometry/") + geometry));
         QCOMPARE(QQmlProperty::read(item, QStringLiteral("icon.color")).value<QColor>(),
-                 Key(qPrintable(colour)));
+                 PaletteColour(qPrintable(colour)));
         QCOMPARE(QQmlProperty::read(item, QStringLiteral("icon.width")).toInt(), 16);
         QCOMPARE(item->property("spacing").toDouble(), 10.0);
 
@@ -137,13 +132,13 @@ private slots:
         button->setVisible(true);
         QVERIFY(QTest::qWaitForWindowExposed(started.Window()));
         QTRY_COMPARE(button->size(), QSizeF(23, 23));
-        QCOMPARE(icon->Geometry(), Resource("DownloadGeometry"));
+        QCOMPARE(icon->Geometry(), ResourceObject("DownloadGeometry"));
         QCOMPARE(icon->size(), QSizeF(13, 13));
         // Without an update the command cannot run, and the glyph shows it.
         QVERIFY(!button->isEnabled());
-        QCOMPARE(icon->Foreground(), Key("GlyphDisabledColor"));
+        QCOMPARE(icon->Foreground(), PaletteColour("GlyphDisabledColor"));
         button->setEnabled(true);
-        QCOMPARE(icon->Foreground(), Key("GlyphType2Color"));
+        QCOMPARE(icon->Foreground(), PaletteColour("GlyphType2Color"));
     }
 
     void productImagesComeThroughTheConverter() {
@@ -171,7 +166,7 @@ private slots:
             started.ViewModel()->SetIsDarkTheme(dark);
             QCOMPARE(
                 close->property("palette").value<QObject*>()->property("highlight").value<QColor>(),
-                Key("SystemAccentColor"));
+                PaletteColour("SystemAccentColor"));
         }
         QCOMPARE(close->property("font").value<QFont>().pixelSize(), 12);
     }
