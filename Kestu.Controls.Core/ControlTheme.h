@@ -16,9 +16,11 @@ class ApplicationTheme;
 // Installed once per application by InstallControlTheme(). From then on every Qt Quick window and
 // the popups it holds (menus, drop-downs) carry a QPalette built from the palette keys of the
 // variant in force: when the variant changes, the palette is rebuilt and pushed into every window,
-// so open windows recolour without being rebuilt; windows shown later get it as they are shown.
-// A popup that is open during the change keeps its old colours until it opens again. Keys that no
-// dictionary defines leave the stock colour of their role. UI thread only.
+// so open windows recolour without being rebuilt; windows shown later get it as they are shown
+// (rebuilt first if the resources changed since, as when the palette is merged after
+// installation). The application QPalette is set too. A popup that is open during the change keeps
+// its old colours until it opens again. Keys that no dictionary defines leave the stock colour of
+// their role. UI thread only.
 class ControlTheme : public QObject {
     Q_OBJECT
 public:
