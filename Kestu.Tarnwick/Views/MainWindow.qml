@@ -19,13 +19,14 @@ Window {
     minimumHeight: MainViewModel.MinimumWindowHeight
     color: Theme.solidBackgroundFillColorBase
 
-    // Menu items with 16 x 16 icons in the icon's own colour when its action sets one.
-    component SubMenuItem: MenuItem {
-        id: subMenuItem
+    // Menu items with their action's glyph (a geometry resource served as an image) at 16 x 16,
+    // in the action's icon colour when it sets one, else in the item's text colour.
+    component GlyphMenuItem: MenuItem {
+        id: glyphMenuItem
 
         icon.width: 16
         icon.height: 16
-        icon.color: subMenuItem.action && subMenuItem.action.icon.color.a > 0 ? subMenuItem.action.icon.color : subMenuItem.palette.windowText
+        icon.color: glyphMenuItem.action && glyphMenuItem.action.icon.color.a > 0 ? glyphMenuItem.action.icon.color : glyphMenuItem.palette.windowText
         spacing: Theme.resource("MenuIconPresenterMargin").right
     }
 
@@ -61,7 +62,7 @@ Window {
                 objectName: "FileMenuItem"
                 title: qsTr("&File")
                 MenuAccessKeys.enabled: true
-                delegate: SubMenuItem {
+                delegate: GlyphMenuItem {
                 }
 
                 Action {
@@ -77,7 +78,7 @@ Window {
                 objectName: "ViewMenuItem"
                 title: qsTr("&View")
                 MenuAccessKeys.enabled: true
-                delegate: SubMenuItem {
+                delegate: GlyphMenuItem {
                 }
 
                 Action {
@@ -94,7 +95,7 @@ Window {
                 objectName: "HelpMenuItem"
                 title: qsTr("&Help")
                 MenuAccessKeys.enabled: true
-                delegate: SubMenuItem {
+                delegate: GlyphMenuItem {
                 }
 
                 Action {
