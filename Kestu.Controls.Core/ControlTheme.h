@@ -11,7 +11,8 @@ namespace Kestu::Controls::Core {
 
 class ApplicationTheme;
 
-// The stock Qt Quick Controls (Basic style) in the palette's colours and the control font size.
+// The stock Qt Quick Controls in the palette's colours and the control font size. Made for the
+// Basic style (and styles that fall back to it), whose templates read the QPalette roles.
 //
 // Installed once per application by InstallControlTheme(). From then on every Qt Quick window and
 // the popups it holds (menus, drop-downs) carry a QPalette built from the palette keys of the
@@ -43,8 +44,8 @@ private:
     QPalette m_palette;
 };
 
-// Call once at start-up, after the QGuiApplication exists and before any QML is loaded: selects
-// the Basic style, merges the control module's resources (ControlResourceDictionary and the theme
+// Call once at start-up, after the QGuiApplication exists and before any QML is loaded: merges
+// the control module's resources (ControlResourceDictionary and the theme
 // switch's geometries) into the application resources, makes ControlContentThemeFontSize (12 px)
 // the default font size, and installs the ControlTheme. Later calls return the same instance;
 // null without a QGuiApplication.

@@ -72,7 +72,7 @@ void App::Initialize() {
     theme->SetRequestedThemeVariant(Controls::Core::ThemeVariant::Default);
     theme->Resources().AddMerged(new Views::ResourceDictionaries::ThemeColors);
     theme->Resources().AddMerged(new Views::ResourceDictionaries::AppResources);
-    // The Basic style in the palette's colours, 12 px controls, the control module's resources.
+    // Stock controls in the palette's colours, 12 px controls, the control module's resources.
     Controls::Core::InstallControlTheme();
     QCoreApplication::setApplicationName(QStringLiteral("Kestu.Tarnwick"));
 }

@@ -6,6 +6,7 @@
 #include "tests/Support/Resources.h"
 
 #include <QQmlEngineExtensionPlugin>
+#include <QQuickStyle>
 #include <QtTest>
 
 using namespace Kestu::Controls::Core;
@@ -38,6 +39,7 @@ private:
 void TestStyledPathIcon::initTestCase() {
     ApplicationTheme::Current()->Resources().AddMerged(
         new Kestu::Tarnwick::Views::ResourceDictionaries::ThemeColors);
+    QQuickStyle::setStyle(u"Basic"_s);
     QVERIFY(InstallControlTheme());
     m_engine.addImportPath(u":/qt/qml"_s);
 }

@@ -6,6 +6,7 @@
 #include "tests/Support/Resources.h"
 
 #include <QQmlEngineExtensionPlugin>
+#include <QQuickStyle>
 #include <QStyleHints>
 #include <QtTest>
 
@@ -56,6 +57,7 @@ void TestThemeSwitch::initTestCase() {
     QGuiApplication::styleHints()->setUseHoverEffects(true);
     ApplicationTheme::Current()->Resources().AddMerged(
         new Kestu::Tarnwick::Views::ResourceDictionaries::ThemeColors);
+    QQuickStyle::setStyle(u"Basic"_s);
     QVERIFY(InstallControlTheme());
     m_engine.addImportPath(u":/qt/qml"_s);
 }

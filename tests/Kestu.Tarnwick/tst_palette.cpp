@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QQmlEngineExtensionPlugin>
+#include <QQuickStyle>
 #include <QtTest>
 
 using namespace Kestu::Controls::Core;
@@ -117,6 +118,7 @@ void TestPalette::initTestCase() {
     ApplicationTheme* theme = ApplicationTheme::Current();
     QVERIFY(theme);
     theme->Resources().AddMerged(new ThemeColors);
+    QQuickStyle::setStyle(u"Basic"_s);
     QVERIFY(InstallControlTheme());
     m_engine.addImportPath(u":/qt/qml"_s);
 }
