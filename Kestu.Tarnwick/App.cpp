@@ -4,12 +4,15 @@
 #include "Kestu.Controls.Core/ApplicationTheme.h"
 #include "Kestu.Controls.Core/ControlTheme.h"
 #include "Kestu.DialogServices/GeometryImageProvider.h"
+#include "Kestu.Infrastructure/AppDataService.h"
+#include "Kestu.Infrastructure/ThemeSettingsService.h"
 #include "Kestu.Support/Logger.h"
 #include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
 #include "Kestu.Tarnwick/Services/BrowserLauncher.h"
 #include "Kestu.Tarnwick/Services/InterimServices.h"
 #include "Kestu.Tarnwick/Services/OwnerWindowProvider.h"
 #include "Kestu.Tarnwick/Services/ProductCatalog.h"
+#include "Kestu.Tarnwick/Services/ThemeManager.h"
 #include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
 #include "Kestu.Tarnwick/Views/MainWindow.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/AppResources.h"
@@ -83,8 +86,18 @@ std::unique_ptr<Support::ServiceContainer> App::BuildServices() {
     auto services = std::make_unique<ServiceContainer>();
     services->AddSingleton<Support::ILogger>(
         [](ServiceContainer&) { return std::make_shared<Support::QtCategoryLogger>("kestu"); });
-    services->AddSingleton<IThemeManager>(
-        [](ServiceContainer&) { return std::make_shared<InterimThemeManager>(); });
+    services->AddSingleton<Infrastructure::Interfaces::IAppDataService>([](ServiceContainer&) {
+        return std::make_shared<Infrastructure::AppDataService>(QStringLiteral("Kestu.Tarnwick"));
+    });
+    services->AddSingleton<Infrastructure::Interfaces::IThemeSettingsService>(
+        [](ServiceContainer& c) {
+            return std::make_shared<Infrastructure::ThemeSettingsService>(
+                c.Get<Infrastructure::Interfaces::IAppDataService>(), c.Get<Support::ILogger>());
+        });
+    services->AddSingleton<IThemeManager>([](ServiceContainer& c) {
+        return std::make_shared<ThemeManager>(
+            c.Get<Infrastructure::Interfaces::IThemeSettingsService>());
+    });
     services->AddSingleton<AppServices::Core::Interfaces::IDocumentHandlerService>(
         [](ServiceContainer&) {
             return std::make_shared<AppServices::Core::DocumentHandlerService>(
