@@ -10,6 +10,9 @@
 #include <QStyleHints>
 #include <QtTest>
 
+#include <cmath>
+#include <numbers>
+
 using namespace Kestu::Controls::Core;
 using namespace Kestu::Tests;
 using namespace Qt::StringLiterals;
@@ -111,7 +114,8 @@ void TestThemeSwitch::showsMoonOffAndSunOn() {
     QCOMPARE(m_icon->Geometry(), ResourceObject("MoonGeometry"));
     const QPoint centre = IconPoint(8, 8);
     // Between two rays of the sun, inside the moon's disc.
-    const QPoint betweenRays = IconPoint(8 + 7 * std::cos(M_PI / 8), 8 - 7 * std::sin(M_PI / 8));
+    const QPoint betweenRays =
+        IconPoint(8 + 7 * std::cos(std::numbers::pi / 8), 8 - 7 * std::sin(std::numbers::pi / 8));
     const QColor gray = PaletteColour("SystemChromeGrayColor");
     QCOMPARE(PixelOf(*m_window, centre), gray);
     QCOMPARE(PixelOf(*m_window, betweenRays), gray);
