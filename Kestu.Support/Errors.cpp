@@ -18,6 +18,9 @@ ArgumentOutOfRangeError::ArgumentOutOfRangeError(const QString& parameterName, q
     , m_actualValue(actualValue)
     , m_message(message) {}
 
+NotSupportedError::NotSupportedError(const QString& message)
+    : std::logic_error(message.toStdString()) {}
+
 OperationCanceledError::OperationCanceledError()
     : std::runtime_error("The operation was canceled.") {}
 

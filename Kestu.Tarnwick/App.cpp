@@ -2,6 +2,8 @@
 
 #include "Kestu.AppServices.Core/DocumentHandlerService.h"
 #include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ControlTheme.h"
+#include "Kestu.DialogServices/GeometryImageProvider.h"
 #include "Kestu.Infrastructure/AppDataService.h"
 #include "Kestu.Infrastructure/ThemeSettingsService.h"
 #include "Kestu.Support/Logger.h"
@@ -13,6 +15,7 @@
 #include "Kestu.Tarnwick/Services/ThemeManager.h"
 #include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
 #include "Kestu.Tarnwick/Views/MainWindow.h"
+#include "Kestu.Tarnwick/Views/ResourceDictionaries/AppResources.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/ThemeColors.h"
 
 #include <QCoreApplication>
@@ -61,6 +64,8 @@ QQmlEngine& App::Engine() {
     if (!m_engine) {
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral(":/qt/qml"));
+        m_engine->addImageProvider(QString::fromLatin1(DialogServices::GeometryImageProvider::Id),
+                                   new DialogServices::GeometryImageProvider);
     }
     return *m_engine;
 }
@@ -69,6 +74,9 @@ void App::Initialize() {
     auto* theme = Controls::Core::ApplicationTheme::Current();
     theme->SetRequestedThemeVariant(Controls::Core::ThemeVariant::Default);
     theme->Resources().AddMerged(new Views::ResourceDictionaries::ThemeColors);
+    theme->Resources().AddMerged(new Views::ResourceDictionaries::AppResources);
+    // Stock controls in the palette's colours, 12 px controls, the control module's resources.
+    Controls::Core::InstallControlTheme();
     QCoreApplication::setApplicationName(QStringLiteral("Kestu.Tarnwick"));
 }
 
