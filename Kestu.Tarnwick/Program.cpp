@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QQuickStyle>
+#include <QResource>
 
 namespace Kestu::Tarnwick {
 
@@ -15,8 +16,15 @@ std::unique_ptr<QGuiApplication> Program::BuildApp(int& argc, char** argv) {
     auto application = std::make_unique<QGuiApplication>(argc, argv);
     new App(application.get());
     const QDir fonts(QStringLiteral(":/Kestu.Tarnwick/Fonts"));
-    for (const QString& file : fonts.entryList({QStringLiteral("*.otf")}))
-        QFontDatabase::addApplicationFont(fonts.filePath(file));
+    // Registered from the resource data in place, without a copy or a decompression.
+    for (const QString& file : fonts.entryList({QStringLiteral("*.otf")})) {
+        const QResource font(fonts.filePath(file));
+        QFontDatabase::addApplicationFontFromData(
+            font.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()),
+                                          static_cast<qsizetype>(font.size()))
+                : font.uncompressedData());
+    }
     QGuiApplication::setFont(QFont(QStringLiteral("Inter")));
     QLoggingCategory::setFilterRules(QStringLiteral("qt.*.debug=false\nqt.*.info=false"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
