@@ -9,6 +9,7 @@
 #include "Kestu.Infrastructure/ThemeSettingsService.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -19,7 +20,8 @@ namespace {
 
 using namespace Infrastructure;
 
-// Hands out a preference file in a folder of this process's own.
+// Hands out a preference file in a folder of this process's own, in memory where possible: on a
+// disk file system, truncating and rewriting the file for every input makes the kernel flush it.
 class FuzzAppData final : public Interfaces::IAppDataService {
 public:
     QString GetThemeSettingsFilePath() override {
@@ -27,7 +29,12 @@ public:
     }
 
 private:
-    QTemporaryDir m_folder{QDir::tempPath() + QStringLiteral("/kestu-fuzz-XXXXXX")};
+    static QString Base() {
+        const QFileInfo shm(QStringLiteral("/dev/shm"));
+        return shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
+    }
+
+    QTemporaryDir m_folder{Base() + QStringLiteral("/kestu-fuzz-XXXXXX")};
 };
 
 // Renders every record, so the warnings' formatting of the caught errors runs too.
