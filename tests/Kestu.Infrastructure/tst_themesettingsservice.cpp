@@ -55,6 +55,9 @@ private slots:
         QTest::newRow("lower case") << QByteArray("\"light\"") << "Dark" << 0;
         QTest::newRow("upper case") << QByteArray("\"LIGHT\"") << "Dark" << 0;
         QTest::newRow("trailing space") << QByteArray("\"Light \"") << "Dark" << 0;
+        // U+FEFF is a character of the string, not a byte-order mark to drop.
+        QTest::newRow("leading U+FEFF") << QByteArray("\"\xef\xbb\xbfLight\"") << "Dark" << 0;
+        QTest::newRow("escaped U+FEFF") << QByteArray("\"\\ufeffLight\"") << "Dark" << 0;
         QTest::newRow("other word") << QByteArray("\"System\"") << "Dark" << 0;
         QTest::newRow("JSON null") << QByteArray("null") << "Dark" << 0;
         QTest::newRow("opening brace") << QByteArray("{") << "Dark" << 1;
