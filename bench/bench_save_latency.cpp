@@ -79,7 +79,7 @@ bool Report(const char* label, const QString& base, bool checkTarget) {
                     storage.fileSystemType().constData());
         return false;
     }
-    const std::string where = std::string(label) + ", " + storage.fileSystemType().toStdString();
+    const std::string where = std::string(label) + ": " + storage.fileSystemType().toStdString();
     if (checkTarget)
         ReportFigure("save, median (" + where + ")", Milliseconds(figures->Median), "<= 5 ms",
                      figures->Median <= 5.0);
@@ -96,9 +96,9 @@ int main(int argc, char** argv) {
     std::printf("save latency of JsonFileStore::SaveAsync (flush to device included), %d saves "
                 "each\n",
                 Saves);
-    bool ok = Report("disk", QCoreApplication::applicationDirPath(), true);
+    bool ok = Report("build folder", QCoreApplication::applicationDirPath(), true);
     if (QStorageInfo(QStringLiteral("/dev/shm")).fileSystemType() == "tmpfs")
-        ok = Report("tmpfs", QStringLiteral("/dev/shm"), false) && ok;
+        ok = Report("/dev/shm", QStringLiteral("/dev/shm"), false) && ok;
     else
         std::printf("/dev/shm is not a tmpfs here; skipped\n");
     return ok ? 0 : 1;

@@ -49,7 +49,11 @@ echo
             line = ""
             for (i = 1; i <= 4; ++i) line = line sprintf("%-" width[i] "s  ", cell[r, i])
             sub(/ +$/, "", line); print line
-            if (r == 1) { rule = ""; for (i = 1; i <= 4; ++i) rule = rule sprintf("%" width[i] "s  ", ""); gsub(/ /, "-", rule); sub(/-+$/, "", rule); print rule }
+            if (r == 1) {
+                rule = ""
+                for (i = 1; i <= 4; ++i) { dashes = sprintf("%" width[i] "s", ""); gsub(/ /, "-", dashes); rule = rule dashes "  " }
+                sub(/ +$/, "", rule); print rule
+            }
         }
     }'
 met=$(printf '%s\n' "${figures[@]}" | grep -c $'\tmet$' || true)
