@@ -2,9 +2,14 @@
 
 #include "Kestu.AppServices.Core/DocumentHandlerService.h"
 #include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/SharedQmlEngine.h"
+#include "Kestu.MessageDialogs/Services/OperationFailureReporter.h"
+#include "Kestu.MessageDialogs/Services/ShowMessageDialogService.h"
 #include "Kestu.Support/Logger.h"
 #include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
+#include "Kestu.Tarnwick/Services/AboutDialogService.h"
 #include "Kestu.Tarnwick/Services/BrowserLauncher.h"
+#include "Kestu.Tarnwick/Services/DialogService.h"
 #include "Kestu.Tarnwick/Services/InterimServices.h"
 #include "Kestu.Tarnwick/Services/OwnerWindowProvider.h"
 #include "Kestu.Tarnwick/Services/ProductCatalog.h"
@@ -55,11 +60,7 @@ App* App::create(QQmlEngine*, QJSEngine*) {
 }
 
 QQmlEngine& App::Engine() {
-    if (!m_engine) {
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral(":/qt/qml"));
-    }
-    return *m_engine;
+    return Controls::Core::SharedQmlEngine();
 }
 
 void App::Initialize() {
@@ -71,10 +72,19 @@ void App::Initialize() {
 
 std::unique_ptr<Support::ServiceContainer> App::BuildServices() {
     using namespace Services;
+    using MessageDialogs::Services::Interfaces::IOperationFailureReporter;
+    using MessageDialogs::Services::Interfaces::IShowMessageDialogService;
     using Support::ServiceContainer;
     auto services = std::make_unique<ServiceContainer>();
     services->AddSingleton<Support::ILogger>(
         [](ServiceContainer&) { return std::make_shared<Support::QtCategoryLogger>("kestu"); });
+    services->AddSingleton<IShowMessageDialogService>([](ServiceContainer&) {
+        return std::make_shared<MessageDialogs::Services::ShowMessageDialogService>();
+    });
+    services->AddSingleton<IOperationFailureReporter>([](ServiceContainer& c) {
+        return std::make_shared<MessageDialogs::Services::OperationFailureReporter>(
+            c.Get<IShowMessageDialogService>(), c.Get<Support::ILogger>());
+    });
     services->AddSingleton<IThemeManager>(
         [](ServiceContainer&) { return std::make_shared<InterimThemeManager>(); });
     services->AddSingleton<AppServices::Core::Interfaces::IDocumentHandlerService>(
@@ -87,10 +97,13 @@ std::unique_ptr<Support::ServiceContainer> App::BuildServices() {
     services->AddSingleton<IOwnerWindowProvider>(
         [](ServiceContainer&) { return std::make_shared<OwnerWindowProvider>(); });
     services->AddSingleton<IDialogService>([](ServiceContainer& c) {
-        return std::make_shared<InterimDialogService>(c.Get<Support::ILogger>());
+        return std::make_shared<DialogService>(c.Get<IShowMessageDialogService>(),
+                                               c.Get<IOperationFailureReporter>(),
+                                               c.Get<IOwnerWindowProvider>());
     });
-    services->AddSingleton<IAboutDialogService>(
-        [](ServiceContainer&) { return std::make_shared<InterimAboutDialogService>(); });
+    services->AddSingleton<IAboutDialogService>([](ServiceContainer& c) {
+        return std::make_shared<AboutDialogService>(c.Get<IOwnerWindowProvider>());
+    });
     services->AddSingleton<Infrastructure::Interfaces::IUpdateCheckService>(
         [](ServiceContainer&) { return std::make_shared<InterimUpdateCheckService>(); });
     services->AddSingleton<IProductCatalog>(
