@@ -15,11 +15,34 @@ using Services::MessageDialogType;
 
 namespace {
 
-QQuickItem* FindElement(QQuickWindow* window, const char* name) {
-    auto* element = window->findChild<QQuickItem*>(QLatin1String(name));
-    if (!element)
-        throw std::logic_error(std::string("MessageDialogWindow.qml has no element ") + name);
-    return element;
+struct AnswerButton {
+    const char* caption;
+    MessageDialogResponse answer;
+};
+
+// What each type shows and answers, indexed by MessageDialogType; the first button is the default
+// button.
+struct Kind {
+    const char* glyph;
+    const char* iconGeometryKey;
+    MessageDialogResponse closedWithoutButton;
+    QList<AnswerButton> buttons;
+};
+
+const Kind* KindOf(MessageDialogType type) {
+    using enum MessageDialogResponse;
+    static const Kind kinds[] = {
+        {"ErrorImage", "ErrorDialogGeometry", Ok, {{"Ok", Ok}}},
+        {"InformationImage", "InformationDialogGeometry", Ok, {{"Ok", Ok}}},
+        {"InformationImage", "InformationDialogGeometry", Cancel, {{"Ok", Ok}, {"Cancel", Cancel}}},
+        {"QuestionImage", "QuestionDialogGeometry", No, {{"Yes", Yes}, {"No", No}}},
+        {"QuestionImage",
+         "QuestionDialogGeometry",
+         Cancel,
+         {{"Yes", Yes}, {"No", No}, {"Cancel", Cancel}}},
+    };
+    const auto index = static_cast<qint64>(type);
+    return index >= 0 && index < qint64(std::size(kinds)) ? &kinds[index] : nullptr;
 }
 
 } // namespace
@@ -31,51 +54,17 @@ MessageDialog::MessageDialog(const QString& title, const QString& message, Messa
     SetDialogTitle(title);
     SetMessage(message);
 
-    QQuickItem* glyph = nullptr;
-    MessageDialogResponse defaultAnswer = MessageDialogResponse::Ok;
-    switch (type) {
-    case MessageDialogType::Error:
-        glyph = m_errorImage;
-        AddButton(QStringLiteral("Ok"), MessageDialogResponse::Ok, true);
-        m_iconGeometryKey = QStringLiteral("ErrorDialogGeometry");
-        defaultAnswer = MessageDialogResponse::Ok;
-        break;
-    case MessageDialogType::Ok:
-        glyph = m_informationImage;
-        AddButton(QStringLiteral("Ok"), MessageDialogResponse::Ok, true);
-        m_iconGeometryKey = QStringLiteral("InformationDialogGeometry");
-        defaultAnswer = MessageDialogResponse::Ok;
-        break;
-    case MessageDialogType::OkCancel:
-        glyph = m_informationImage;
-        AddButton(QStringLiteral("Ok"), MessageDialogResponse::Ok, true);
-        AddButton(QStringLiteral("Cancel"), MessageDialogResponse::Cancel, false);
-        m_iconGeometryKey = QStringLiteral("InformationDialogGeometry");
-        defaultAnswer = MessageDialogResponse::Cancel;
-        break;
-    case MessageDialogType::YesNo:
-        glyph = m_questionImage;
-        AddButton(QStringLiteral("Yes"), MessageDialogResponse::Yes, true);
-        AddButton(QStringLiteral("No"), MessageDialogResponse::No, false);
-        m_iconGeometryKey = QStringLiteral("QuestionDialogGeometry");
-        defaultAnswer = MessageDialogResponse::No;
-        break;
-    case MessageDialogType::YesNoCancel:
-        glyph = m_questionImage;
-        AddButton(QStringLiteral("Yes"), MessageDialogResponse::Yes, true);
-        AddButton(QStringLiteral("No"), MessageDialogResponse::No, false);
-        AddButton(QStringLiteral("Cancel"), MessageDialogResponse::Cancel, false);
-        m_iconGeometryKey = QStringLiteral("QuestionDialogGeometry");
-        defaultAnswer = MessageDialogResponse::Cancel;
-        break;
-    default:
+    const Kind* kind = KindOf(type);
+    if (!kind)
         throw Support::ArgumentOutOfRangeError(
             QStringLiteral("type"), static_cast<qint64>(type),
             QStringLiteral(
                 "No message dialog type was provided when instantiating a new message dialog."));
-    }
-    glyph->setVisible(true);
-    m_response = defaultAnswer;
+    m_glyphs.value(QLatin1String(kind->glyph))->setVisible(true);
+    for (const AnswerButton& button : kind->buttons)
+        AddButton(QString::fromLatin1(button.caption), button.answer, m_buttons.isEmpty());
+    m_iconGeometryKey = QString::fromLatin1(kind->iconGeometryKey);
+    m_response = kind->closedWithoutButton;
 }
 
 MessageDialog::~MessageDialog() = default;
@@ -83,9 +72,14 @@ MessageDialog::~MessageDialog() = default;
 void MessageDialog::InitializeComponent() {
     LoadWindow(QUrl(QStringLiteral("qrc:/qt/qml/Kestu/MessageDialogs/MessageDialogWindow.qml")),
                {{QStringLiteral("dialog"), QVariant::fromValue(this)}});
-    m_errorImage = FindElement(Window(), "ErrorImage");
-    m_informationImage = FindElement(Window(), "InformationImage");
-    m_questionImage = FindElement(Window(), "QuestionImage");
+    // The glyph elements, by name; all hidden at load.
+    for (const QString& name : {QStringLiteral("ErrorImage"), QStringLiteral("InformationImage"),
+                                QStringLiteral("QuestionImage")}) {
+        auto* glyph = Window()->findChild<QQuickItem*>(name);
+        if (!glyph)
+            throw std::logic_error("MessageDialogWindow.qml has no element " + name.toStdString());
+        m_glyphs.insert(name, glyph);
+    }
 }
 
 void MessageDialog::SetDialogTitle(const QString& value) {

@@ -5,6 +5,7 @@
 #include "Kestu.MessageDialogs/MessageDialogButton.h"
 #include "Kestu.MessageDialogs/Services/MessageDialogType.h"
 
+#include <QHash>
 #include <QList>
 #include <QQmlListProperty>
 #include <QString>
@@ -64,9 +65,7 @@ private:
     QList<MessageDialogButton*> m_buttons;
     QString m_iconGeometryKey;
     Controls::Core::ResourceDictionary m_resources;
-    QQuickItem* m_errorImage = nullptr;
-    QQuickItem* m_informationImage = nullptr;
-    QQuickItem* m_questionImage = nullptr;
+    QHash<QString, QQuickItem*> m_glyphs;
 };
 
 } // namespace Kestu::MessageDialogs

@@ -75,10 +75,8 @@ void TestAboutDialog::initTestCase() {
 
 void TestAboutDialog::init() {
     ApplicationTheme::Current()->SetRequestedThemeVariant(ThemeVariant::Light);
-    m_owner = std::make_unique<QQuickWindow>();
-    m_owner->setGeometry(40, 40, 640, 450);
-    m_owner->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
+    m_owner = ShowOwnerWindow(QRect(40, 40, 640, 450));
+    QVERIFY(m_owner);
 }
 
 void TestAboutDialog::cleanup() {
@@ -171,8 +169,7 @@ void TestAboutDialog::showsNameVersionAndNotice() {
     QCOMPARE(window->title(), QStringLiteral("About Dialog"));
     QCOMPARE(window->transientParent(), m_owner.get());
     QCOMPARE(window->modality(), Qt::WindowModal);
-    const QPoint delta = window->geometry().center() - m_owner->geometry().center();
-    QVERIFY(qAbs(delta.x()) <= 1 && qAbs(delta.y()) <= 1);
+    QVERIFY(CentredOn(window, m_owner->geometry().center()));
 
     QQuickItem* name = Element(window, "ApplicationNameLabel");
     QCOMPARE(name->property("text").toString(), QStringLiteral("Kestu.Tarnwick"));

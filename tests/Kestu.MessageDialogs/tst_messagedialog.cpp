@@ -66,10 +66,8 @@ void TestMessageDialog::initTestCase() {
 }
 
 void TestMessageDialog::init() {
-    m_owner = std::make_unique<QQuickWindow>();
-    m_owner->setGeometry(60, 40, 640, 450);
-    m_owner->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
+    m_owner = ShowOwnerWindow(QRect(60, 40, 640, 450));
+    QVERIFY(m_owner);
 }
 
 void TestMessageDialog::cleanup() {
@@ -322,9 +320,7 @@ void TestMessageDialog::centresOnOwner() {
     auto dialog = Show(MessageDialogType::Ok);
     QVERIFY(dialog);
     QQuickWindow* window = dialog->Window();
-    const QPoint delta = window->geometry().center() - m_owner->geometry().center();
-    QVERIFY2(qAbs(delta.x()) <= 1 && qAbs(delta.y()) <= 1,
-             qPrintable(QStringLiteral("off centre by %1, %2").arg(delta.x()).arg(delta.y())));
+    QVERIFY(CentredOn(window, m_owner->geometry().center()));
     QCOMPARE(window->transientParent(), m_owner.get());
     QCOMPARE(window->modality(), Qt::WindowModal);
 }

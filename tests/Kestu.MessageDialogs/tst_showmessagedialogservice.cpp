@@ -46,10 +46,8 @@ void TestShowMessageDialogService::initTestCase() {
 }
 
 void TestShowMessageDialogService::init() {
-    m_owner = std::make_unique<QQuickWindow>();
-    m_owner->setGeometry(20, 30, 500, 400);
-    m_owner->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
+    m_owner = ShowOwnerWindow(QRect(20, 30, 500, 400));
+    QVERIFY(m_owner);
 }
 
 void TestShowMessageDialogService::cleanup() {
@@ -166,9 +164,7 @@ void TestShowMessageDialogService::placement() {
 
     const QPoint expected =
         onOwner ? m_owner->geometry().center() : m_owner->screen()->availableGeometry().center();
-    const QPoint delta = dialog->geometry().center() - expected;
-    QVERIFY2(qAbs(delta.x()) <= 1 && qAbs(delta.y()) <= 1,
-             qPrintable(QStringLiteral("off by %1, %2").arg(delta.x()).arg(delta.y())));
+    QVERIFY(CentredOn(dialog, expected));
     QCOMPARE(askedFor, hasPolicy ? QList<QWindow*>{m_owner.get()} : QList<QWindow*>{});
     // The owner and the screen centre are apart, so the two placements differ.
     QVERIFY(m_owner->geometry().center() != m_owner->screen()->availableGeometry().center());

@@ -1,11 +1,6 @@
-#include "Kestu.Tarnwick/App.h"
-#include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
-#include "Kestu.Tarnwick/Views/MainWindow.h"
-#include "tests/TestSupport/WindowDriver.h"
+#include "AppFixture.h"
 
-#include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -26,39 +21,25 @@ private slots:
     void documentationFailureShowsOneErrorDialogUntilEnter();
 
 private:
-    QObject* MenuItem(const char* name) const;
-
-    QTemporaryDir m_dataHome;
-    std::unique_ptr<App> m_app;
-    ClassicDesktopLifetime m_lifetime;
+    std::unique_ptr<StartedApp> m_started;
     QQuickWindow* m_mainWindow = nullptr;
 };
 
 void TestAppDialogs::initTestCase() {
-    // Whatever the services store stays in a folder of this test.
-    QVERIFY(m_dataHome.isValid());
-    qputenv("XDG_DATA_HOME", m_dataHome.path().toLocal8Bit());
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    m_app = std::make_unique<App>();
-    m_app->Initialize();
-    m_app->OnFrameworkInitializationCompleted(&m_lifetime);
-    QVERIFY(m_app->MainWindow());
-    m_mainWindow = m_app->MainWindow()->Window();
+    m_started = std::make_unique<StartedApp>();
+    m_mainWindow = m_started->Window();
     QVERIFY(QTest::qWaitForWindowExposed(m_mainWindow));
 }
 
 void TestAppDialogs::cleanupTestCase() {
-    m_app.reset();
+    m_started.reset();
 }
 
 void TestAppDialogs::cleanup() {
     for (const char* name : {"MessageDialog", "BasicAboutDialogWindow"})
         for (QQuickWindow* window : OpenWindows(name))
             window->close();
-}
-
-QObject* TestAppDialogs::MenuItem(const char* name) const {
-    return m_mainWindow->findChild<QObject*>(QLatin1String(name));
 }
 
 void TestAppDialogs::aboutOpensOverMainWindow_data() {
@@ -70,9 +51,9 @@ void TestAppDialogs::aboutOpensOverMainWindow_data() {
 void TestAppDialogs::aboutOpensOverMainWindow() {
     QFETCH(bool, applicationMenu);
     if (applicationMenu) {
-        m_app->AboutMenuItem_Click();
+        m_started->app->AboutMenuItem_Click();
     } else {
-        QObject* item = MenuItem("AboutDialogMenuItem");
+        QObject* item = m_started->Find("AboutDialogMenuItem");
         QVERIFY(item);
         QVERIFY(QMetaObject::invokeMethod(item, "trigger"));
     }
@@ -83,8 +64,7 @@ void TestAppDialogs::aboutOpensOverMainWindow() {
     QCOMPARE(about->size(), QSize(327, 195));
     QCOMPARE(about->transientParent(), m_mainWindow);
     QCOMPARE(about->modality(), Qt::WindowModal);
-    const QPoint delta = about->geometry().center() - m_mainWindow->geometry().center();
-    QVERIFY(qAbs(delta.x()) <= 1 && qAbs(delta.y()) <= 1);
+    QVERIFY(CentredOn(about, m_mainWindow->geometry().center()));
 
     QPointer<QQuickWindow> closing = about;
     QVERIFY(Click(about, "CloseButton"));
@@ -93,7 +73,7 @@ void TestAppDialogs::aboutOpensOverMainWindow() {
 }
 
 void TestAppDialogs::documentationFailureShowsOneErrorDialogUntilEnter() {
-    QObject* item = MenuItem("DocumentationMenuItem");
+    QObject* item = m_started->Find("DocumentationMenuItem");
     QVERIFY(item);
     QVERIFY(item->property("enabled").toBool());
     // The offscreen platform opens no address, as a desktop without a browser.

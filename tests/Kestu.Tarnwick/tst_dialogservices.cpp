@@ -1,3 +1,5 @@
+#include "Fakes.h"
+
 #include "Kestu.AppServices.Core/DocumentHandlerService.h"
 #include "Kestu.MessageDialogs/Services/OperationFailureReporter.h"
 #include "Kestu.MessageDialogs/Services/ShowMessageDialogService.h"
@@ -38,25 +40,6 @@ public:
     QWindow* Owner = nullptr;
 };
 
-class TestThemeManager final : public IThemeManager {
-public:
-    bool IsDarkTheme() const override { return false; }
-    void Initialize() override {}
-    void SetTheme(bool) override {}
-};
-
-// Reports a newer version whose page lives at an address nothing can open here.
-class NewerVersionAvailable final : public Infrastructure::Interfaces::IUpdateCheckService {
-public:
-    QCoro::Task<> CheckForUpdatesAsync() override { co_return; }
-    bool IsCurrentVersion() const override { return false; }
-    QString LatestVersion() const override { return QStringLiteral("2.0.0"); }
-    QString DownloadUrl() const override { return {}; }
-    QString UpdatePageUrl() const override {
-        return QStringLiteral("https://docs.kestu.example/downloads/kestu-tarnwick");
-    }
-};
-
 enum class Answer { Yes, No, TitleBar, Escape };
 
 } // namespace
@@ -95,10 +78,8 @@ void TestDialogServices::initTestCase() {
 }
 
 void TestDialogServices::init() {
-    m_owner = std::make_unique<QQuickWindow>();
-    m_owner->setGeometry(30, 30, 640, 450);
-    m_owner->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
+    m_owner = ShowOwnerWindow(QRect(30, 30, 640, 450));
+    QVERIFY(m_owner);
     m_ownerProvider = std::make_shared<TestOwnerWindowProvider>();
     m_ownerProvider->Owner = m_owner.get();
     m_logger = std::make_shared<CapturingLogger>();
@@ -265,14 +246,18 @@ void TestDialogServices::failedOpeningShowsOneErrorDialog() {
     QFETCH(bool, documentation);
     QFETCH(QString, message);
 
-    // The offscreen platform opens no address, as a desktop without a browser.
+    // A newer version's page, at an address that nothing can open here: the offscreen platform
+    // opens no address, as a desktop without a browser.
+    auto updateCheck = std::make_shared<Fakes::UpdateCheckService>();
+    updateCheck->current = false;
+    updateCheck->latest = QStringLiteral("2.0.0");
+    updateCheck->page = QStringLiteral("https://docs.kestu.example/downloads/kestu-tarnwick");
     Tarnwick::ViewModels::MainViewModel viewModel(
-        std::make_shared<TestThemeManager>(),
+        std::make_shared<Fakes::ThemeManager>(),
         std::make_shared<AppServices::Core::DocumentHandlerService>(
             QStringLiteral("https://docs.kestu.example/kestu-tarnwick")),
         m_dialogService, std::make_shared<AboutDialogService>(m_ownerProvider),
-        std::make_shared<BrowserLauncher>(), std::make_shared<NewerVersionAvailable>(),
-        std::make_shared<ProductCatalog>());
+        std::make_shared<BrowserLauncher>(), updateCheck, std::make_shared<ProductCatalog>());
     QCoro::waitFor(viewModel.CheckForUpdatesAsync());
     Support::AsyncCommand* command =
         documentation ? viewModel.OpenDocumentationCmd() : viewModel.OpenUpdatePageCmd();

@@ -12,9 +12,28 @@
 #include <QCoro/QCoroTask>
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 namespace Kestu::TestSupport {
+
+// A plain window shown at the given geometry, for dialogs to open over; null when the platform
+// did not expose it.
+inline std::unique_ptr<QQuickWindow> ShowOwnerWindow(const QRect& geometry) {
+    auto window = std::make_unique<QQuickWindow>();
+    window->setGeometry(geometry);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return {};
+    return window;
+}
+
+// Whether the window's centre is the point, give or take the pixel that halving an odd size
+// loses.
+inline bool CentredOn(const QWindow* window, const QPoint& centre) {
+    const QPoint delta = window->geometry().center() - centre;
+    return qAbs(delta.x()) <= 1 && qAbs(delta.y()) <= 1;
+}
 
 // The visible top-level Qt Quick windows whose objectName is name, oldest first.
 inline QList<QQuickWindow*> OpenWindows(const QString& name) {
@@ -41,14 +60,14 @@ inline QQuickItem* FindInVisualTree(QQuickItem* item, const QString& name) {
     return nullptr;
 }
 
-// The named element of a window; also finds the items that views make from delegates, which are
-// children of the window's visual tree only.
-inline QQuickItem* Element(QQuickWindow* window, const QString& name) {
+// The named element of a window, by automation id: through object children, then through the
+// visual item tree (views parent the items they make from delegates visually only).
+template <typename T = QQuickItem> T* Element(QQuickWindow* window, const QString& name) {
     if (!window)
         return nullptr;
-    if (auto* item = window->findChild<QQuickItem*>(name))
-        return item;
-    return FindInVisualTree(window->contentItem(), name);
+    if (T* found = window->findChild<T*>(name))
+        return found;
+    return qobject_cast<T*>(FindInVisualTree(window->contentItem(), name));
 }
 
 // The element's bounds in window coordinates.
