@@ -18,4 +18,7 @@ ArgumentOutOfRangeError::ArgumentOutOfRangeError(const QString& parameterName, q
     , m_actualValue(actualValue)
     , m_message(message) {}
 
+OperationCanceledError::OperationCanceledError()
+    : std::runtime_error("The operation was canceled.") {}
+
 } // namespace Kestu::Support

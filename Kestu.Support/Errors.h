@@ -36,4 +36,10 @@ private:
     QString m_message;
 };
 
+// An operation stopped because its caller asked it to.
+class OperationCanceledError : public std::runtime_error {
+public:
+    OperationCanceledError();
+};
+
 } // namespace Kestu::Support

@@ -3,6 +3,8 @@
 #include "Kestu.AppServices.Core/DocumentHandlerService.h"
 #include "Kestu.Controls.Core/ApplicationTheme.h"
 #include "Kestu.Controls.Core/SharedQmlEngine.h"
+#include "Kestu.Infrastructure/AppDataService.h"
+#include "Kestu.Infrastructure/ThemeSettingsService.h"
 #include "Kestu.MessageDialogs/Services/OperationFailureReporter.h"
 #include "Kestu.MessageDialogs/Services/ShowMessageDialogService.h"
 #include "Kestu.Support/Logger.h"
@@ -13,6 +15,7 @@
 #include "Kestu.Tarnwick/Services/InterimServices.h"
 #include "Kestu.Tarnwick/Services/OwnerWindowProvider.h"
 #include "Kestu.Tarnwick/Services/ProductCatalog.h"
+#include "Kestu.Tarnwick/Services/ThemeManager.h"
 #include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
 #include "Kestu.Tarnwick/Views/MainWindow.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/ThemeColors.h"
@@ -78,6 +81,9 @@ std::unique_ptr<Support::ServiceContainer> App::BuildServices() {
     auto services = std::make_unique<ServiceContainer>();
     services->AddSingleton<Support::ILogger>(
         [](ServiceContainer&) { return std::make_shared<Support::QtCategoryLogger>("kestu"); });
+    services->AddSingleton<Infrastructure::Interfaces::IAppDataService>([](ServiceContainer&) {
+        return std::make_shared<Infrastructure::AppDataService>(QStringLiteral("Kestu.Tarnwick"));
+    });
     services->AddSingleton<IShowMessageDialogService>([](ServiceContainer&) {
         return std::make_shared<MessageDialogs::Services::ShowMessageDialogService>();
     });
@@ -85,8 +91,15 @@ std::unique_ptr<Support::ServiceContainer> App::BuildServices() {
         return std::make_shared<MessageDialogs::Services::OperationFailureReporter>(
             c.Get<IShowMessageDialogService>(), c.Get<Support::ILogger>());
     });
-    services->AddSingleton<IThemeManager>(
-        [](ServiceContainer&) { return std::make_shared<InterimThemeManager>(); });
+    services->AddSingleton<Infrastructure::Interfaces::IThemeSettingsService>(
+        [](ServiceContainer& c) {
+            return std::make_shared<Infrastructure::ThemeSettingsService>(
+                c.Get<Infrastructure::Interfaces::IAppDataService>(), c.Get<Support::ILogger>());
+        });
+    services->AddSingleton<IThemeManager>([](ServiceContainer& c) {
+        return std::make_shared<ThemeManager>(
+            c.Get<Infrastructure::Interfaces::IThemeSettingsService>());
+    });
     services->AddSingleton<AppServices::Core::Interfaces::IDocumentHandlerService>(
         [](ServiceContainer&) {
             return std::make_shared<AppServices::Core::DocumentHandlerService>(
