@@ -21,4 +21,7 @@ ArgumentOutOfRangeError::ArgumentOutOfRangeError(const QString& parameterName, q
 OperationCanceledError::OperationCanceledError()
     : std::runtime_error("The operation was canceled.") {}
 
+NotSupportedError::NotSupportedError(const QString& message)
+    : std::logic_error(message.toStdString()) {}
+
 } // namespace Kestu::Support

@@ -42,4 +42,10 @@ public:
     OperationCanceledError();
 };
 
+// An operation that the object does not support, whatever its arguments.
+class NotSupportedError : public std::logic_error {
+public:
+    explicit NotSupportedError(const QString& message);
+};
+
 } // namespace Kestu::Support
