@@ -1,7 +1,10 @@
 #include "Kestu.Dialogs.Core/BasicAboutDialogWindow.h"
 
+#include "Kestu.DialogServices/ThemedIcon.h"
 #include "Kestu.Dialogs.Core/BasicAboutDialogViewModel.h"
 #include "Kestu.Support/Errors.h"
+
+#include <QQuickWindow>
 
 namespace Kestu::Dialogs::Core {
 
@@ -14,6 +17,7 @@ BasicAboutDialogWindow::BasicAboutDialogWindow(BasicAboutDialogViewModel* viewMo
     viewModel->setParent(this);
     LoadWindow(QUrl(QStringLiteral("qrc:/qt/qml/Kestu/Dialogs/Core/BasicAboutDialogWindow.qml")),
                {{QStringLiteral("viewModel"), QVariant::fromValue(viewModel)}});
+    DialogServices::ThemedIcon::SetGeometry(Window(), QStringLiteral("InformationDialogGeometry"));
 }
 
 BasicAboutDialogWindow::~BasicAboutDialogWindow() = default;

@@ -21,6 +21,10 @@ Window {
     maximumHeight: 195
     color: Theme.systemChromeHighColor
 
+    AssetPathToImageConverter {
+        id: assetPathToImageConverter
+    }
+
     Item {
         id: dialogEntrance
 
@@ -48,7 +52,7 @@ Window {
                         width: 60
                         height: 60
                         visible: aboutWindow.viewModel.hasIconAsset
-                        source: aboutWindow.viewModel.hasIconAsset ? "qrc:/" + aboutWindow.viewModel.iconAssetPath : ""
+                        source: assetPathToImageConverter.convert(aboutWindow.viewModel.iconAssetPath)
                         sourceSize.width: 120
                         sourceSize.height: 120
                         fillMode: Image.PreserveAspectFit

@@ -1,6 +1,8 @@
 #include "Kestu.MessageDialogs/MessageDialog.h"
 
 #include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.DialogServices/ThemedIcon.h"
+#include "Kestu.MessageDialogs/ResourceDictionaries/IconResources.h"
 #include "Kestu.Support/Errors.h"
 
 #include <QQuickItem>
@@ -64,12 +66,14 @@ MessageDialog::MessageDialog(const QString& title, const QString& message, Messa
     for (const AnswerButton& button : kind->buttons)
         AddButton(QString::fromLatin1(button.caption), button.answer, m_buttons.isEmpty());
     m_iconGeometryKey = QString::fromLatin1(kind->iconGeometryKey);
+    DialogServices::ThemedIcon::SetGeometry(Window(), m_iconGeometryKey);
     m_response = kind->closedWithoutButton;
 }
 
 MessageDialog::~MessageDialog() = default;
 
 void MessageDialog::InitializeComponent() {
+    m_resources.AddMerged(new ResourceDictionaries::IconResources);
     LoadWindow(QUrl(QStringLiteral("qrc:/qt/qml/Kestu/MessageDialogs/MessageDialogWindow.qml")),
                {{QStringLiteral("dialog"), QVariant::fromValue(this)}});
     // The glyph elements, by name; all hidden at load.

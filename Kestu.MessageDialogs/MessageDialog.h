@@ -42,11 +42,11 @@ public:
     Services::MessageDialogResponse Response() const { return m_response; }
     // The answer buttons, left to right.
     const QList<MessageDialogButton*>& Buttons() const { return m_buttons; }
-    // The resource key of the geometry drawn as the window icon.
+    // The resource key of the geometry drawn as the window icon (ThemedIcon).
     const QString& IconGeometryKey() const { return m_iconGeometryKey; }
 
-    // A resource as the dialog's content sees it: the window's own resources first, then the
-    // application's. Undefined when neither has the key.
+    // A resource as the dialog's content sees it: the window's own resources (which merge
+    // IconResources) first, then the application's. Undefined when neither has the key.
     Q_INVOKABLE QVariant findResource(const QString& key) const;
 
 signals:

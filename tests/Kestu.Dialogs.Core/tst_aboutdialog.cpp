@@ -1,4 +1,6 @@
 #include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
+#include "Kestu.DialogServices/ThemedIcon.h"
 #include "Kestu.Dialogs.Core/BasicAboutDialogViewModel.h"
 #include "Kestu.Dialogs.Core/BasicAboutDialogWindow.h"
 #include "tests/TestSupport/WindowDriver.h"
@@ -63,6 +65,7 @@ private:
                                                  const QString& iconAssetPath);
 
     std::unique_ptr<QQuickWindow> m_owner;
+    Kestu::Controls::Core::StreamGeometry* m_appIcon = nullptr;
 };
 
 void TestAboutDialog::initTestCase() {
@@ -70,6 +73,13 @@ void TestAboutDialog::initTestCase() {
     auto* palette = new ResourceDictionary;
     palette->SetThemeDictionary(ThemeVariant::Light, Palette(Light));
     palette->SetThemeDictionary(ThemeVariant::Dark, Palette(Dark));
+    // Application-wide geometries: the glyph shown without an image and the title-bar icon.
+    m_appIcon = Kestu::Controls::Core::StreamGeometry::Parse(
+        QStringLiteral("M 0,0 L 10,0 L 10,10 Z"), palette);
+    palette->Add(QStringLiteral("AppIconGeometry"), QVariant::fromValue(m_appIcon));
+    palette->Add(QStringLiteral("InformationDialogGeometry"),
+                 QVariant::fromValue(Kestu::Controls::Core::StreamGeometry::Parse(
+                     QStringLiteral("M 0,0 L 20,0 L 20,20 Z"), palette)));
     ApplicationTheme::Current()->Resources().AddMerged(palette);
 }
 
@@ -134,10 +144,17 @@ void TestAboutDialog::showsIconOrGlyph() {
     QCOMPARE(glyphItem->isVisible(), !image);
     QCOMPARE(imageItem->size(), QSizeF(60, 60));
     QCOMPARE(glyphItem->size(), QSizeF(60, 60));
-    if (image) // The embedded bitmap is decoded and shown.
+    if (image) { // The embedded bitmap is decoded and shown.
         QTRY_COMPARE(imageItem->property("status").toInt(), 1 /* Image.Ready */);
-    else
+    } else {
         QCOMPARE(glyphItem->property("foreground").value<QColor>(), Light.glyph);
+        QCOMPARE(glyphItem->property("geometry").value<Kestu::Controls::Core::StreamGeometry*>(),
+                 m_appIcon);
+    }
+    // The title-bar icon is the information glyph, whatever the product icon.
+    QCOMPARE(Kestu::DialogServices::ThemedIcon::GetGeometry(about->Window()),
+             QStringLiteral("InformationDialogGeometry"));
+    QVERIFY(!about->Window()->icon().isNull());
 }
 
 void TestAboutDialog::fixedSizeWhateverTheText_data() {

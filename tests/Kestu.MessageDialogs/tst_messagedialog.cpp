@@ -1,4 +1,8 @@
+#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
+#include "Kestu.DialogServices/ThemedIcon.h"
 #include "Kestu.MessageDialogs/MessageDialog.h"
+#include "Kestu.MessageDialogs/ResourceDictionaries/IconResources.h"
 #include "Kestu.Support/Errors.h"
 #include "tests/TestSupport/WindowDriver.h"
 
@@ -63,6 +67,9 @@ private:
 
 void TestMessageDialog::initTestCase() {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // The application-wide copies of the glyphs, which window icons are drawn from.
+    Kestu::Controls::Core::ApplicationTheme::Current()->Resources().AddMerged(
+        new ResourceDictionaries::IconResources);
 }
 
 void TestMessageDialog::init() {
@@ -119,6 +126,13 @@ void TestMessageDialog::showsKind() {
         QVERIFY2(item, qPrintable(name));
         QCOMPARE(item->isVisible(), name == glyph);
         QCOMPARE(item->size(), QSizeF(48, 48));
+        // Each glyph has its ring-shaped geometry from the dialog's own resources.
+        const auto* geometry =
+            item->property("geometry").value<Kestu::Controls::Core::StreamGeometry*>();
+        QVERIFY2(geometry, qPrintable(name));
+        const QRectF ring = geometry->Bounds();
+        QVERIFY2(qAbs(ring.left() - 17.25) < 0.1 && qAbs(ring.width() - 129.3) < 0.1,
+                 qPrintable(name));
     }
 
     // Every button of the kind, in order from left to right, and no other.
@@ -139,7 +153,10 @@ void TestMessageDialog::showsKind() {
     // The default button is the first one and has the keyboard focus.
     QTRY_VERIFY(window->activeFocusItem());
     QCOMPARE(window->activeFocusItem()->objectName(), buttons.first());
+    // The title-bar icon is the kind's glyph, drawn in the theme's colour.
     QCOMPARE(dialog->IconGeometryKey(), iconKey);
+    QCOMPARE(Kestu::DialogServices::ThemedIcon::GetGeometry(window), iconKey);
+    QVERIFY(!window->icon().isNull());
 }
 
 void TestMessageDialog::answersByButton_data() {
