@@ -10,6 +10,8 @@
 #include <QQmlProperty>
 #include <QtTest>
 
+#include <functional>
+
 using namespace Kestu::Controls::Core;
 
 namespace StyleTest {
@@ -131,8 +133,38 @@ Window::~Window() {
     m_engine.reset();
 }
 
+namespace {
+
+// Visits the visual tree below item (delegates and popups have no QObject parent to find them by).
+void Collect(QQuickItem* item, const std::function<bool(QQuickItem*)>& match,
+             QList<QQuickItem*>& found) {
+    for (QQuickItem* child : item->childItems()) {
+        if (match(child))
+            found << child;
+        Collect(child, match, found);
+    }
+}
+
+} // namespace
+
 QQuickItem* Window::Item(const QString& objectName) const {
-    return m_window->findChild<QQuickItem*>(objectName);
+    QList<QQuickItem*> found;
+    Collect(
+        m_window->contentItem(), [&](QQuickItem* item) { return item->objectName() == objectName; },
+        found);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+QList<QQuickItem*> Window::ItemsOfType(const QString& typeName) const {
+    const QByteArray prefix = typeName.toLatin1() + "_QML";
+    QList<QQuickItem*> found;
+    Collect(
+        m_window->contentItem(),
+        [&](QQuickItem* item) {
+            return QByteArray(item->metaObject()->className()).startsWith(prefix);
+        },
+        found);
+    return found;
 }
 
 QObject* Window::Part(QQuickItem* item, const QString& partName) const {

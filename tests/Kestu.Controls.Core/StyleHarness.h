@@ -49,8 +49,10 @@ public:
     bool IsValid() const { return m_window != nullptr; }
     QString Errors() const { return m_errors; }
     QQuickWindow* Get() const { return m_window.get(); }
-    // The first object of that objectName in the window, items and popups alike.
+    // The first item of that objectName in the window, popups included.
     QQuickItem* Item(const QString& objectName) const;
+    // The items of a QML type (by its name) in the window, popups included, in tree order.
+    QList<QQuickItem*> ItemsOfType(const QString& typeName) const;
     // The template part of that objectName inside item.
     QObject* Part(QQuickItem* item, const QString& partName) const;
 
