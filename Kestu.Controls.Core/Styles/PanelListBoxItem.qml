@@ -3,7 +3,8 @@ import QtQuick.Templates as T
 
 // A list-box item inside a PanelListBox: at least minimumHeight (110) high, as wide as the list,
 // without padding. Its presenter stays transparent in every state (the card it holds shows hover
-// and selection); a click makes it the list's current item.
+// and selection); a click makes it the list's current item and focuses it, so the arrow keys
+// move on from there.
 T.ItemDelegate {
     id: control
 
@@ -14,6 +15,7 @@ T.ItemDelegate {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: Math.max(minimumHeight, implicitContentHeight + topPadding + bottomPadding)
     padding: 0
+    focusPolicy: Qt.ClickFocus
     hoverEnabled: true
     highlighted: ListView.isCurrentItem
     onClicked: ListView.view.currentIndex = index
