@@ -126,7 +126,7 @@ Window {
                 font.pixelSize: 12
             }
 
-            Button {
+            RegularButton {
                 objectName: "CloseButton"
                 Layout.topMargin: 20
                 Layout.alignment: Qt.AlignRight

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Kestu.Controls.Core
 import Kestu.MessageDialogs
 
@@ -101,7 +100,7 @@ Window {
             Repeater {
                 model: messageDialogWindow.dialog.buttons
 
-                delegate: Button {
+                delegate: RegularButton {
                     required property MessageDialogButton modelData
 
                     objectName: modelData.automationId
