@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
-#include <QQuickStyle>
 #include <QQuickWindow>
 
 namespace Kestu::Controls::Core {
@@ -182,7 +181,6 @@ ControlTheme* InstallControlTheme() {
     if (auto* installed = theme->findChild<ControlTheme*>(QString(), Qt::FindDirectChildrenOnly))
         return installed;
 
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
     ResourceDictionary& resources = theme->Resources();
     resources.AddMerged(new ResourceDictionaries::ControlResourceDictionary);
     resources.AddMerged(new Styles::ThemeSwitchStyles);

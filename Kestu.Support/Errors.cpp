@@ -18,10 +18,10 @@ ArgumentOutOfRangeError::ArgumentOutOfRangeError(const QString& parameterName, q
     , m_actualValue(actualValue)
     , m_message(message) {}
 
-OperationCanceledError::OperationCanceledError()
-    : std::runtime_error("The operation was canceled.") {}
-
 NotSupportedError::NotSupportedError(const QString& message)
     : std::logic_error(message.toStdString()) {}
+
+OperationCanceledError::OperationCanceledError()
+    : std::runtime_error("The operation was canceled.") {}
 
 } // namespace Kestu::Support

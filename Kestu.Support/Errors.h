@@ -36,16 +36,16 @@ private:
     QString m_message;
 };
 
-// An operation stopped because its caller asked it to.
-class OperationCanceledError : public std::runtime_error {
-public:
-    OperationCanceledError();
-};
-
 // An operation that the object does not support, whatever its arguments.
 class NotSupportedError : public std::logic_error {
 public:
     explicit NotSupportedError(const QString& message);
+};
+
+// An operation stopped because its caller asked it to.
+class OperationCanceledError : public std::runtime_error {
+public:
+    OperationCanceledError();
 };
 
 } // namespace Kestu::Support

@@ -2,7 +2,9 @@
 
 #include "Kestu.AppServices.Core/DocumentHandlerService.h"
 #include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ControlTheme.h"
 #include "Kestu.Controls.Core/SharedQmlEngine.h"
+#include "Kestu.DialogServices/GeometryImageProvider.h"
 #include "Kestu.Infrastructure/AppDataService.h"
 #include "Kestu.Infrastructure/ThemeSettingsService.h"
 #include "Kestu.MessageDialogs/Services/OperationFailureReporter.h"
@@ -18,6 +20,7 @@
 #include "Kestu.Tarnwick/Services/ThemeManager.h"
 #include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
 #include "Kestu.Tarnwick/Views/MainWindow.h"
+#include "Kestu.Tarnwick/Views/ResourceDictionaries/AppResources.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/ThemeColors.h"
 
 #include <QCoreApplication>
@@ -63,13 +66,20 @@ App* App::create(QQmlEngine*, QJSEngine*) {
 }
 
 QQmlEngine& App::Engine() {
-    return Controls::Core::SharedQmlEngine();
+    QQmlEngine& engine = Controls::Core::SharedQmlEngine();
+    const QString geometries = QString::fromLatin1(DialogServices::GeometryImageProvider::Id);
+    if (!engine.imageProvider(geometries))
+        engine.addImageProvider(geometries, new DialogServices::GeometryImageProvider);
+    return engine;
 }
 
 void App::Initialize() {
     auto* theme = Controls::Core::ApplicationTheme::Current();
     theme->SetRequestedThemeVariant(Controls::Core::ThemeVariant::Default);
     theme->Resources().AddMerged(new Views::ResourceDictionaries::ThemeColors);
+    theme->Resources().AddMerged(new Views::ResourceDictionaries::AppResources);
+    // Stock controls in the palette's colours, 12 px controls, the control module's resources.
+    Controls::Core::InstallControlTheme();
     QCoreApplication::setApplicationName(QStringLiteral("Kestu.Tarnwick"));
 }
 
