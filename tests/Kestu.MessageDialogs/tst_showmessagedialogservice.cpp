@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 using namespace Kestu::MessageDialogs::Services;
 using namespace Kestu::TestSupport;
@@ -35,6 +36,8 @@ private slots:
     void showsKindAndCompletesWhenClosed();
     void placement_data();
     void placement();
+    void failsTheTaskInsteadOfThrowing_data();
+    void failsTheTaskInsteadOfThrowing();
     void leavesNoWindowsBehind();
 
 private:
@@ -171,6 +174,43 @@ void TestShowMessageDialogService::placement() {
 
     CloseLikeTitleBar(dialog);
     QTRY_VERIFY(task.isReady());
+}
+
+void TestShowMessageDialogService::failsTheTaskInsteadOfThrowing_data() {
+    QTest::addColumn<Operation>("operation");
+    QTest::newRow("error") << Operation::Error;
+    QTest::newRow("info") << Operation::Info;
+    QTest::newRow("yes/no") << Operation::YesNo;
+}
+
+void TestShowMessageDialogService::failsTheTaskInsteadOfThrowing() {
+    QFETCH(Operation, operation);
+    // A placement policy that fails makes showing the dialog fail.
+    ShowMessageDialogService service(
+        [](QWindow*) -> WindowStartupLocation { throw std::runtime_error("no placement"); });
+    const qsizetype windowsBefore = QGuiApplication::allWindows().size();
+    std::optional<QString> error;
+    try {
+        switch (operation) {
+        case Operation::Error:
+            error = QCoro::waitFor(ErrorOf(service.ShowErrorDialogAsync("T", "M", m_owner.get())));
+            break;
+        case Operation::Info:
+            error = QCoro::waitFor(ErrorOf(service.ShowInfoDialogAsync("T", "M", m_owner.get())));
+            break;
+        case Operation::YesNo:
+            error = QCoro::waitFor(ValueOf(service.ShowYesNoDialogAsync("T", "M", m_owner.get())))
+                        ? std::nullopt
+                        : std::optional(QStringLiteral("failed"));
+            break;
+        }
+    } catch (...) {
+        QFAIL("The service threw at its caller");
+    }
+    QVERIFY(error);
+    QVERIFY(OpenWindows("MessageDialog").isEmpty());
+    // The dialog that was built is dropped as well.
+    QTRY_COMPARE(QGuiApplication::allWindows().size(), windowsBefore);
 }
 
 void TestShowMessageDialogService::leavesNoWindowsBehind() {
