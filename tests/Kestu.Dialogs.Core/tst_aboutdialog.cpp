@@ -3,7 +3,7 @@
 #include "Kestu.DialogServices/ThemedIcon.h"
 #include "Kestu.Dialogs.Core/BasicAboutDialogViewModel.h"
 #include "Kestu.Dialogs.Core/BasicAboutDialogWindow.h"
-#include "tests/TestSupport/WindowDriver.h"
+#include "tests/Support/WindowDriver.h"
 
 #include <QFont>
 #include <QQuickWindow>
@@ -14,7 +14,7 @@
 #include <memory>
 
 using namespace Kestu::Dialogs::Core;
-using namespace Kestu::TestSupport;
+using namespace Kestu::Tests;
 using Kestu::Controls::Core::ApplicationTheme;
 using Kestu::Controls::Core::ResourceDictionary;
 using Kestu::Controls::Core::ThemeVariant;

@@ -4,7 +4,7 @@
 #include "Kestu.MessageDialogs/MessageDialog.h"
 #include "Kestu.MessageDialogs/ResourceDictionaries/IconResources.h"
 #include "Kestu.Support/Errors.h"
-#include "tests/TestSupport/WindowDriver.h"
+#include "tests/Support/WindowDriver.h"
 
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -15,7 +15,7 @@
 #include <memory>
 
 using namespace Kestu::MessageDialogs;
-using namespace Kestu::TestSupport;
+using namespace Kestu::Tests;
 using Services::MessageDialogResponse;
 using Services::MessageDialogType;
 

@@ -1,7 +1,7 @@
 #include "Kestu.MessageDialogs/Services/OperationFailureReporter.h"
 #include "Kestu.MessageDialogs/Services/ShowMessageDialogService.h"
 #include "Kestu.Support/Errors.h"
-#include "tests/TestSupport/WindowDriver.h"
+#include "tests/Support/WindowDriver.h"
 
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 using namespace Kestu::MessageDialogs::Services;
-using namespace Kestu::TestSupport;
+using namespace Kestu::Tests;
 using Kestu::Support::CapturingLogger;
 using Kestu::Support::LogLevel;
 using Kestu::Support::LogRecord;

@@ -1,5 +1,5 @@
 #include "Kestu.MessageDialogs/Services/ShowMessageDialogService.h"
-#include "tests/TestSupport/WindowDriver.h"
+#include "tests/Support/WindowDriver.h"
 
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 using namespace Kestu::MessageDialogs::Services;
-using namespace Kestu::TestSupport;
+using namespace Kestu::Tests;
 using Kestu::Controls::Core::WindowStartupLocation;
 
 Q_DECLARE_METATYPE(MessageDialogResponse)

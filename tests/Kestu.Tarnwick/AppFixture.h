@@ -4,7 +4,7 @@
 #include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
 #include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
 #include "Kestu.Tarnwick/Views/MainWindow.h"
-#include "tests/TestSupport/WindowDriver.h"
+#include "tests/Support/WindowDriver.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -39,6 +39,6 @@ struct StartedApp {
     }
     // By automation id, through object children and then through the visual item tree.
     template <typename T = QObject> T* Find(const QString& automationId) const {
-        return Kestu::TestSupport::Element<T>(Window(), automationId);
+        return Kestu::Tests::Element<T>(Window(), automationId);
     }
 };

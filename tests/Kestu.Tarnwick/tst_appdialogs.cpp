@@ -6,7 +6,7 @@
 #include <memory>
 
 using namespace Kestu::Tarnwick;
-using namespace Kestu::TestSupport;
+using namespace Kestu::Tests;
 
 // The composed program: its menus and commands open the dialogs over the main window.
 class TestAppDialogs : public QObject {

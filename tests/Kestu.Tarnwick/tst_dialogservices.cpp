@@ -9,7 +9,7 @@
 #include "Kestu.Tarnwick/Services/OwnerWindowProvider.h"
 #include "Kestu.Tarnwick/Services/ProductCatalog.h"
 #include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
-#include "tests/TestSupport/WindowDriver.h"
+#include "tests/Support/WindowDriver.h"
 
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -21,7 +21,7 @@
 
 using namespace Kestu;
 using namespace Kestu::Tarnwick::Services;
-using namespace Kestu::TestSupport;
+using namespace Kestu::Tests;
 using MessageDialogs::Services::OperationFailureReporter;
 using MessageDialogs::Services::ShowMessageDialogService;
 using Support::CapturingLogger;

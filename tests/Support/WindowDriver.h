@@ -15,7 +15,7 @@
 #include <memory>
 #include <optional>
 
-namespace Kestu::TestSupport {
+namespace Kestu::Tests {
 
 // A plain window shown at the given geometry, for dialogs to open over; null when the platform
 // did not expose it.
@@ -116,4 +116,4 @@ template <typename T> QCoro::Task<std::optional<T>> ValueOf(QCoro::Task<T> task)
     }
 }
 
-} // namespace Kestu::TestSupport
+} // namespace Kestu::Tests
