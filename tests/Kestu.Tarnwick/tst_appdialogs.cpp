@@ -76,8 +76,9 @@ void TestAppDialogs::documentationFailureShowsOneErrorDialogUntilEnter() {
     QObject* item = m_started->Find("DocumentationMenuItem");
     QVERIFY(item);
     QVERIFY(item->property("enabled").toBool());
-    // The offscreen platform opens no address, as a desktop without a browser.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not support"));
+    // The offscreen platform opens no address, as a desktop without a browser, and says so.
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not support"));
     QVERIFY(QMetaObject::invokeMethod(item, "trigger"));
 
     const QList<QQuickWindow*> dialogs = OpenWindows("MessageDialog");
