@@ -1,6 +1,7 @@
-# Entry points: `make run`, `make test`, `make lint`, `make bench`, `make test-sanitize` and
-# `make fuzz`. All install what they need first.
+# Entry points: `make run`, `make test`, `make lint`, `make bench`, `make test-sanitize`,
+# `make fuzz` and `make test-windows`. All install what they need first.
 BUILD_DIR ?= build
+WINDOWS_BUILD_DIR ?= build-windows
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 # The sanitizer build (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer) of `make test-sanitize`.
@@ -9,7 +10,8 @@ ASAN_BUILD_DIR ?= build-asan
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup setup-fuzz configure build run test lint bench test-sanitize fuzz clean
+.PHONY: all setup setup-fuzz configure build run test lint bench test-sanitize fuzz setup-windows \
+	test-windows clean
 
 all: build
 
@@ -59,5 +61,18 @@ fuzz: setup setup-fuzz $(FUZZ_BUILD_DIR)/build.ninja
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzzers
 	tools/fuzz.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
 
+# Cross-builds the Qt-free storage core and its tests for Windows with mingw-w64 and runs them
+# under Wine, in a Wine prefix of their own under $(WINDOWS_BUILD_DIR).
+setup-windows:
+	@tools/setup.sh windows
+
+$(WINDOWS_BUILD_DIR)/build.ninja: | setup-windows
+	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
+
+test-windows: setup-windows $(WINDOWS_BUILD_DIR)/build.ninja
+	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(WINDOWS_BUILD_DIR)

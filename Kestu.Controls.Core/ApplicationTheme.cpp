@@ -42,4 +42,9 @@ QVariant ApplicationTheme::FindResource(const QString& key, ThemeVariant variant
     return m_resources->TryGetResource(key, variant).value_or(QVariant());
 }
 
+QColor ApplicationTheme::FindColor(const QString& key) const {
+    const QVariant value = FindResource(key);
+    return value.canConvert<QColor>() ? value.value<QColor>() : QColor(Qt::transparent);
+}
+
 } // namespace Kestu::Controls::Core

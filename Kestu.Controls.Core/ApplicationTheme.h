@@ -3,6 +3,7 @@
 #include "Kestu.Controls.Core/ResourceDictionary.h"
 #include "Kestu.Controls.Core/ThemeVariant.h"
 
+#include <QColor>
 #include <QObject>
 
 namespace Kestu::Controls::Core {
@@ -25,6 +26,9 @@ public:
     // Looks a key up for the variant in force; invalid when no dictionary defines it.
     QVariant FindResource(const QString& key) const;
     QVariant FindResource(const QString& key, ThemeVariant variant) const;
+    // The colour of a palette key for the variant in force; transparent when the key is missing
+    // or holds no colour.
+    QColor FindColor(const QString& key) const;
 
 signals:
     void requestedThemeVariantChanged();

@@ -25,8 +25,7 @@ bool Theme::IsDark() const {
 }
 
 QColor Theme::color(const QString& key) const {
-    const QVariant value = m_theme->FindResource(key);
-    return value.canConvert<QColor>() ? value.value<QColor>() : QColor(Qt::transparent);
+    return m_theme->FindColor(key);
 }
 
 QVariant Theme::resource(const QString& key) const {

@@ -1,0 +1,21 @@
+#include "Kestu.Controls.Core/SolidColorBrush.h"
+
+#include "Kestu.Controls.Core/ApplicationTheme.h"
+
+#include <utility>
+
+namespace Kestu::Controls::Core {
+
+SolidColorBrush::SolidColorBrush(QString paletteKey, ApplicationTheme* theme, QObject* parent)
+    : QObject(parent)
+    , m_paletteKey(std::move(paletteKey))
+    , m_theme(theme) {
+    connect(m_theme, &ApplicationTheme::actualThemeVariantChanged, this,
+            &SolidColorBrush::colorChanged);
+}
+
+QColor SolidColorBrush::Color() const {
+    return m_theme->FindColor(m_paletteKey);
+}
+
+} // namespace Kestu::Controls::Core

@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Templates as T
+import Kestu.Controls.Core
+
+// "applicationPanel": a card with a 2 wide border, rounded 7. Hover turns the border
+// ControlStrokeColorSecondary; selected turns it SystemAccentColor, also while hovered. The
+// border colour cross-fades over 120 ms. Put its content in contentItem.
+T.Control {
+    id: control
+
+    property bool selected: false
+
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    leftPadding: 10
+    rightPadding: 10
+    topPadding: 7
+    bottomPadding: 7
+    hoverEnabled: true
+
+    background: Rectangle {
+        objectName: "PanelBorder"
+        color: Theme.contentBackgroundColor
+        border.color: control.selected ? Theme.systemAccentColor : control.hovered ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
+        border.width: 2
+        radius: 7
+
+        Behavior on border.color  {
+            ColorAnimation {
+                duration: 120
+            }
+        }
+    }
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Kestu.Controls.Core
+
+// "editButton": a square button as high as a data-entry row, without padding. Hover and focus
+// change its colours; a press only shrinks it.
+ButtonBase {
+    implicitWidth: ControlMetrics.dataEntryControlHeight
+    implicitHeight: ControlMetrics.dataEntryControlHeight
+    padding: 0
+    font.weight: enabled && (activeFocus || hovered) ? Font.Medium : Font.Normal
+    presenterColor: !enabled ? Theme.controlFillColorDisabled : activeFocus || hovered ? Theme.controlFillColorSecondary : Theme.controlFillColorDefault
+    presenterBorderColor: !enabled ? Theme.controlStrokeColorDisabled : activeFocus || hovered ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
+}

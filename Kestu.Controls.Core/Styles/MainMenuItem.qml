@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Kestu.Controls.Core
+
+// "mainMenuItem": a top-level entry of a menu bar, 28 high on SolidBackgroundFillColorBase. No
+// state paints a highlight: hover, focus, pressed and open keep the primary text; disabled greys
+// it. Its icon presenter is 30 by 30.
+T.MenuBarItem {
+    id: control
+
+    property color itemBackground: Theme.solidBackgroundFillColorBase
+    property color foreground: enabled ? Theme.textFillColorPrimary : Theme.textFillColorDisabled
+    property StreamGeometry iconGeometry: null
+
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: 28
+    leftPadding: 10
+    rightPadding: 10
+    topPadding: 0
+    bottomPadding: 0
+    hoverEnabled: true
+
+    background: Rectangle {
+        objectName: "PART_LayoutRoot"
+        color: control.itemBackground
+    }
+
+    contentItem: RowLayout {
+        spacing: 0
+
+        MenuIconPresenter {
+            visible: control.iconGeometry !== null
+            presenterSize: 30
+            iconSize: 30
+            iconGeometry: control.iconGeometry
+            iconColor: control.foreground
+            Layout.rightMargin: 10
+        }
+
+        MenuHeaderPresenter {
+            text: control.text
+            font: control.font
+            color: control.foreground
+            Layout.alignment: Qt.AlignVCenter
+        }
+    }
+}

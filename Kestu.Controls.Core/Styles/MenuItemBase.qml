@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Kestu.Controls.Core
+
+// The template the menu-item style types share. Parts: "PART_LayoutRoot" (the item's background),
+// "PART_ToggleIconPresenter" (the check mark of a checkable item), "PART_IconPresenter",
+// "PART_HeaderPresenter", "PART_InputGestureText" (the shortcut) and "PART_ChevronPath" (the arrow
+// of an item with a submenu). No state paints a highlight behind the text; the look of the state
+// in force is held in the properties below.
+T.MenuItem {
+    id: control
+
+    property color itemBackground: "#00ffffff"
+    property color foreground: enabled ? Theme.textFillColorPrimary : Theme.textFillColorDisabled
+    property real presenterOpacity: 1
+    property StreamGeometry iconGeometry: null
+    property real iconPresenterSize: 16
+    property real iconSize: 16
+    property color iconColor: foreground
+    property real togglePresenterSize: 16
+    property string inputGestureText: ""
+    property real inputGestureLeftMargin: 12
+    property real inputGestureRightMargin: 0
+    property bool showsChevron: subMenu !== null
+    property color chevronColor: foreground
+
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    leftPadding: 10
+    rightPadding: 10
+    topPadding: 5
+    bottomPadding: 5
+    hoverEnabled: true
+
+    background: Rectangle {
+        objectName: "PART_LayoutRoot"
+        color: control.itemBackground
+    }
+
+    indicator: CheckGlyph {
+        objectName: "PART_ToggleIconPresenter"
+        x: control.leftPadding + (control.iconPresenterSize - width) / 2
+        y: (control.height - height) / 2
+        width: control.togglePresenterSize
+        visible: control.checkable && control.checked
+        fill: control.foreground
+    }
+
+    arrow: PathIcon {
+        objectName: "PART_ChevronPath"
+        x: control.width - width - control.rightPadding
+        y: (control.height - height) / 2
+        width: 6
+        height: 12
+        visible: control.showsChevron
+        geometry: ControlMetrics.chevronRightGeometry
+        foreground: control.chevronColor
+    }
+
+    contentItem: RowLayout {
+        spacing: 0
+
+        MenuIconPresenter {
+            presenterSize: control.iconPresenterSize
+            iconSize: control.iconSize
+            iconGeometry: control.iconGeometry
+            iconColor: control.iconColor
+            opacity: control.presenterOpacity
+            Layout.rightMargin: 10
+        }
+
+        MenuHeaderPresenter {
+            text: control.text
+            font: control.font
+            color: control.foreground
+            opacity: control.presenterOpacity
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+        }
+
+        Text {
+            objectName: "PART_InputGestureText"
+            visible: text.length > 0
+            text: control.inputGestureText
+            font: control.font
+            color: control.enabled ? Theme.textFillColorSecondary : Theme.textFillColorDisabled
+            Layout.leftMargin: control.inputGestureLeftMargin
+            Layout.rightMargin: control.inputGestureRightMargin
+            Layout.alignment: Qt.AlignVCenter
+        }
+
+        Item {
+            visible: control.showsChevron
+            implicitWidth: 6 + 10
+        }
+    }
+}

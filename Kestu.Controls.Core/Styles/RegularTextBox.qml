@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Templates as T
+import Kestu.Controls.Core
+
+// "regularTextBox": a text box as high as a data-entry row. Hover lightens it, focus gives it a
+// 1.5 accent border, disabled greys it; the border part cross-fades over 100 ms.
+T.TextField {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
+    implicitHeight: ControlMetrics.dataEntryControlHeight
+    leftPadding: 7
+    rightPadding: 7
+    topPadding: 3
+    bottomPadding: 3
+    hoverEnabled: true
+    verticalAlignment: TextInput.AlignBottom
+    color: enabled ? Theme.textFillColorPrimary : Theme.textFillColorDisabled
+    selectionColor: Theme.systemAccentColorLight3
+    selectedTextColor: Theme.textFillColorPrimary
+    placeholderTextColor: Theme.textFillColorTertiary
+
+    background: TextBoxBorder {
+        objectName: "PART_BorderElement"
+        color: !control.enabled ? Theme.controlFillColorDisabled : control.activeFocus || control.hovered ? Theme.controlFillColorSecondary : Theme.controlFillColorDefault
+        border.color: !control.enabled ? Theme.controlStrokeColorDisabled : control.activeFocus ? Theme.systemAccentColor : control.hovered ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
+        border.width: control.enabled && control.activeFocus ? 1.5 : 1
+    }
+}

@@ -1,0 +1,206 @@
+#include "StyleHarness.h"
+
+#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ControlStyles.h"
+#include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
+#include "Kestu.Controls.Core/Theme.h"
+
+#include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlProperty>
+#include <QtTest>
+
+#include <functional>
+
+using namespace Kestu::Controls::Core;
+
+namespace StyleTest {
+
+namespace {
+
+ResourceDictionary* MakeVariant(int variant) {
+    auto* dictionary = new ResourceDictionary;
+    const QMetaObject& meta = Theme::staticMetaObject;
+    int index = 0;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        if (property.metaType() != QMetaType::fromType<QColor>())
+            continue;
+        QString key = QString::fromLatin1(property.name());
+        key[0] = key[0].toUpper();
+        dictionary->Add(key, QColor(20 + 4 * index, variant == 0 ? 60 : 180, 255 - 3 * index));
+        ++index;
+    }
+    return dictionary;
+}
+
+} // namespace
+
+void InstallPalette() {
+    InstallControlStyles();
+    auto* palette = new ResourceDictionary;
+    palette->SetThemeDictionary(ThemeVariant::Light, MakeVariant(0));
+    palette->SetThemeDictionary(ThemeVariant::Dark, MakeVariant(1));
+    palette->Add(QStringLiteral("TestGeometry"),
+                 QVariant::fromValue(
+                     StreamGeometry::Parse(QStringLiteral("M 0,0 L 10,0 10,10 Z"), palette)));
+    ApplicationTheme::Current()->Resources().AddMerged(palette);
+    SelectVariant(false);
+}
+
+QColor PaletteColor(const QString& key) {
+    const QVariant value = ApplicationTheme::Current()->FindResource(key);
+    return value.canConvert<QColor>() ? value.value<QColor>() : QColor();
+}
+
+QColor PaletteColor(const QString& key, double opacity) {
+    QColor color = PaletteColor(key);
+    color.setAlphaF(color.alphaF() * opacity);
+    return color;
+}
+
+void SelectVariant(bool dark) {
+    ApplicationTheme::Current()->SetRequestedThemeVariant(dark ? ThemeVariant::Dark
+                                                               : ThemeVariant::Light);
+}
+
+QVariant Read(QObject* object, const QString& path) {
+    const qsizetype dot = path.indexOf(u'.');
+    if (dot < 0)
+        return object->property(path.toLatin1());
+    auto* group = object->property(path.left(dot).toLatin1()).value<QObject*>();
+    return group ? group->property(path.mid(dot + 1).toLatin1()) : QVariant();
+}
+
+Transition TransitionOf(QObject* target, const QString& property) {
+    QString name = property;
+    if (const qsizetype dot = property.indexOf(u'.'); dot >= 0) {
+        target = target->property(property.left(dot).toLatin1()).value<QObject*>();
+        name = property.mid(dot + 1);
+    }
+    Transition result;
+    if (!target)
+        return result;
+    for (QObject* child : target->children()) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickBehavior") != 0)
+            continue;
+        if (qvariant_cast<QQmlProperty>(child->property("targetProperty")).name() != name)
+            continue;
+        // The animation of a Behavior is created when it first runs; make it now.
+        qmlExecuteDeferred(child);
+        const QVariant animation = child->property("animation");
+        auto* object = animation.metaType().flags().testFlag(QMetaType::PointerToQObject)
+                           ? *static_cast<QObject* const*>(animation.constData())
+                           : nullptr;
+        result.found = true;
+        result.enabled = child->property("enabled").toBool();
+        if (object) {
+            result.duration = object->property("duration").toInt();
+            result.easing = object->property("easing").toEasingCurve().type();
+        }
+        return result;
+    }
+    return result;
+}
+
+Window::Window(const QString& body)
+    : m_engine(std::make_unique<QQmlEngine>()) {
+    m_engine->addImportPath(QStringLiteral(":/qt/qml"));
+    QQmlComponent component(m_engine.get());
+    component.setData(QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport "
+                                     "QtQuick.Layouts\nimport Kestu.Controls.Core\n"
+                                     "Window {\nwidth: 400\nheight: 300\nvisible: true\n"
+                                     "color: Theme.solidBackgroundFillColorBase\n%1\n}\n")
+                          .arg(body)
+                          .toUtf8(),
+                      QUrl(QStringLiteral("qrc:/StyleTest/Window.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    m_errors = component.errorString();
+    m_window.reset(qobject_cast<QQuickWindow*>(root.get()));
+    if (!m_window)
+        return;
+    root.release();
+    if (!QTest::qWaitForWindowExposed(m_window.get())) {
+        m_window.reset();
+        m_errors = QStringLiteral("window not exposed");
+        return;
+    }
+    QTest::mouseMove(m_window.get(), QPoint(0, 0));
+}
+
+Window::~Window() {
+    m_window.reset();
+    m_engine.reset();
+}
+
+namespace {
+
+// Visits the visual tree below item (delegates and popups have no QObject parent to find them by).
+void Collect(QQuickItem* item, const std::function<bool(QQuickItem*)>& match,
+             QList<QQuickItem*>& found) {
+    for (QQuickItem* child : item->childItems()) {
+        if (match(child))
+            found << child;
+        Collect(child, match, found);
+    }
+}
+
+} // namespace
+
+QQuickItem* Window::Item(const QString& objectName) const {
+    QList<QQuickItem*> found;
+    Collect(
+        m_window->contentItem(), [&](QQuickItem* item) { return item->objectName() == objectName; },
+        found);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+QList<QQuickItem*> Window::ItemsOfType(const QString& typeName) const {
+    const QByteArray prefix = typeName.toLatin1() + "_QML";
+    QList<QQuickItem*> found;
+    Collect(
+        m_window->contentItem(),
+        [&](QQuickItem* item) {
+            return QByteArray(item->metaObject()->className()).startsWith(prefix);
+        },
+        found);
+    return found;
+}
+
+QObject* Window::Part(QQuickItem* item, const QString& partName) const {
+    return item ? item->findChild<QObject*>(partName) : nullptr;
+}
+
+QPoint Window::Centre(QQuickItem* item) const {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+void Window::Hover(QQuickItem* item) {
+    QTest::mouseMove(m_window.get(), Centre(item));
+}
+
+void Window::Unhover() {
+    QTest::mouseMove(m_window.get(), QPoint(0, 0));
+}
+
+void Window::Press(QQuickItem* item) {
+    QTest::mousePress(m_window.get(), Qt::LeftButton, {}, Centre(item));
+}
+
+void Window::Release(QQuickItem* item) {
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, Centre(item));
+}
+
+void Window::Click(QQuickItem* item) {
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, Centre(item));
+}
+
+void Window::Key(Qt::Key key) {
+    QTest::keyClick(m_window.get(), key);
+}
+
+QColor Window::Pixel(QPoint windowPosition) const {
+    return m_window->grabWindow().pixelColor(windowPosition);
+}
+
+} // namespace StyleTest
