@@ -2,8 +2,11 @@
 
 #include "Kestu.Infrastructure/NativePath.h"
 
+#include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTimer>
 
 namespace Kestu::Infrastructure {
@@ -33,7 +36,29 @@ QCoro::Task<> AtomicFileWriter::WriteAsync(QString targetPath, WriteOperation wr
 QCoro::Task<> AtomicFileWriter::WriteOnceAsync(QString targetPath, WriteOperation write) const {
     Storage::WriteAttempt attempt(*m_fileSystem, ToNativePath(targetPath));
     co_await write(attempt.Stream());
-    attempt.Commit();
+    // The flushes to the device take milliseconds on a disk: they run on the commit thread, in the
+    // order the commits were made, while the caller's thread goes on.
+    const std::exception_ptr failure =
+        co_await QtConcurrent::run(CommitThread(), [&attempt]() -> std::exception_ptr {
+            try {
+                attempt.Commit();
+                return nullptr;
+            } catch (...) {
+                return std::current_exception();
+            }
+        });
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QThreadPool* AtomicFileWriter::CommitThread() {
+    static QThreadPool* const pool = [] {
+        auto* threads = new QThreadPool;
+        threads->setMaxThreadCount(1);
+        threads->setExpiryTimeout(-1);
+        return threads;
+    }();
+    return pool;
 }
 
 bool AtomicFileWriter::IsTransient(const Storage::IoError& error) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QThreadPool;
+
 #include <QCoro/QCoroTask>
 
 #include <chrono>
@@ -19,7 +21,10 @@ namespace Kestu::Infrastructure {
 // error of the last attempt goes to the caller. The temporary file never outlives its attempt.
 //
 // Stateless apart from its seams: the file system and the way it waits, both substitutable for
-// tests. Runs on the caller's thread, which needs a Qt event loop for the waits.
+// tests. Runs on the caller's thread, which needs a Qt event loop, except each attempt's commit
+// (flush to the device, close, swap, folder sync): that runs on one shared commit thread, commits
+// in the order they were made, so a slow device does not block the caller. The file system must
+// therefore accept calls from that thread.
 class AtomicFileWriter {
 public:
     // Writes the whole content into the open, empty stream; may complete later. Called once per
@@ -41,6 +46,9 @@ public:
     static QCoro::Task<> WaitAsync(std::chrono::milliseconds duration);
 
 private:
+    // One thread for every writer of the process, kept for the whole run.
+    static QThreadPool* CommitThread();
+
     Storage::IFileSystem* m_fileSystem;
     Delay m_delay;
 };

@@ -49,10 +49,14 @@ int main(int argc, char** argv) {
     constexpr int WarmUps = 10;
     constexpr int Switches = 100;
     NextFrames frames({program.MainWindow(), about.Window()});
-    std::vector<double> times;
+    std::vector<double> times, calls;
     for (int i = 0; i < WarmUps + Switches; ++i) {
         frames.Arm();
+        QElapsedTimer call;
+        call.start();
         themes->SetTheme(!themes->IsDarkTheme());
+        if (i >= WarmUps)
+            calls.push_back(static_cast<double>(call.nsecsElapsed()) / 1e6);
         const std::optional<double> took = frames.Wait();
         if (!took) {
             std::fprintf(stderr, "switch %d: a window presented no frame\n", i);
@@ -68,6 +72,8 @@ int main(int argc, char** argv) {
                  "<= 16 ms", median <= 16.0);
     std::sort(times.begin(), times.end());
     ReportFigure("theme switch, slowest", Milliseconds(times.back()));
+    ReportFigure("theme switch, SetTheme call alone (blocking part), median",
+                 Milliseconds(Median(calls)));
 
     NextWindow error;
     error.Arm();
