@@ -46,6 +46,7 @@ void ThemedIconAttached::SetGeometry(const QString& geometry) {
     if (geometry == m_geometry)
         return;
     m_geometry = geometry;
+    m_icons.clear();
     emit geometryChanged();
     ApplyIcon();
     Wire();
@@ -55,6 +56,7 @@ void ThemedIconAttached::SetPaddingFactor(double paddingFactor) {
     if (paddingFactor == m_paddingFactor)
         return;
     m_paddingFactor = paddingFactor;
+    m_icons.clear();
     emit paddingFactorChanged();
     ApplyIcon();
 }
@@ -62,7 +64,14 @@ void ThemedIconAttached::SetPaddingFactor(double paddingFactor) {
 void ThemedIconAttached::ApplyIcon() {
     if (!m_window || m_geometry.isEmpty())
         return;
-    m_window->setIcon(IconHelper::CreateWindowIconFromStreamGeometry(m_geometry, m_paddingFactor));
+    const Controls::Core::ApplicationTheme* theme = Controls::Core::ApplicationTheme::Current();
+    const Controls::Core::ThemeVariant variant =
+        theme ? theme->ActualThemeVariant() : Controls::Core::ThemeVariant::Default;
+    auto icon = m_icons.find(variant);
+    if (icon == m_icons.end())
+        icon = m_icons.insert(
+            variant, IconHelper::CreateWindowIconFromStreamGeometry(m_geometry, m_paddingFactor));
+    m_window->setIcon(*icon);
 }
 
 void ThemedIconAttached::Wire() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Kestu.Controls.Core/ThemeVariant.h"
+
+#include <QHash>
+#include <QIcon>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -74,6 +78,9 @@ private:
     double m_paddingFactor = 0.1;
     bool m_isWired = false;
     QMetaObject::Connection m_themeChanged;
+    // The icon drawn for each variant, kept while geometry and padding stay: a new QIcon per switch
+    // would leave its pixmaps in Qt's pixmap cache until that cache is full.
+    QHash<Controls::Core::ThemeVariant, QIcon> m_icons;
 };
 
 } // namespace Kestu::DialogServices

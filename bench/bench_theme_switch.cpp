@@ -96,6 +96,8 @@ int main(int argc, char** argv) {
         ProgramHarness::Settle();
         if (i == EnduranceWarmUp)
             warmRss = CurrentRssMiB();
+        if (i % 100 == 0)
+            std::printf("after %d switches: RSS %.1f MiB\n", i, CurrentRssMiB());
     }
     const double growth = CurrentRssMiB() - warmRss;
     ReportFigure("500 theme switches with about window and error dialog open: RSS growth after "
