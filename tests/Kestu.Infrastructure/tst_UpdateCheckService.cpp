@@ -4,6 +4,7 @@
 #include "Kestu.Support/Errors.h"
 #include "Kestu.Support/Logger.h"
 #include "tests/Support/LocalHttpsServer.h"
+#include "tests/Support/SingleQuotedJson.h"
 
 #include <QStringEncoder>
 #include <QTest>
@@ -16,6 +17,7 @@ using Kestu::Infrastructure::UpdateCheckSites;
 using Kestu::Infrastructure::Http::HttpClientFactory;
 using Kestu::Support::CapturingLogger;
 using Kestu::Tests::HttpResponse;
+using Kestu::Tests::J;
 using Kestu::Tests::LocalHttpsServer;
 using Kestu::Tests::TestCertificate;
 using Kestu::Tests::TrustingOnly;
@@ -25,11 +27,6 @@ Q_DECLARE_METATYPE(OSType)
 Q_DECLARE_METATYPE(HttpResponse)
 
 namespace {
-
-// JSON written with single quotes, which stand for double quotes.
-QByteArray J(const char* json) {
-    return QByteArray(json).replace('\'', '"');
-}
 
 const QString FailureTemplate =
     QStringLiteral("Update check failed; assuming the installed version is current");

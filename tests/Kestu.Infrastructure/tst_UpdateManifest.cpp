@@ -1,5 +1,6 @@
 // Reading the update manifest: member-name matching, nulls, wrong types and strict syntax.
 #include "Kestu.Infrastructure/UpdateManifestSerializationContext.h"
+#include "tests/Support/SingleQuotedJson.h"
 
 #include <QStringList>
 #include <QTest>
@@ -8,13 +9,9 @@ using Kestu::Infrastructure::PlatformVersionInfo;
 using Kestu::Infrastructure::UpdateManifest;
 using Kestu::Infrastructure::UpdateManifestError;
 using Kestu::Infrastructure::UpdateManifestSerializationContext;
+using Kestu::Tests::J;
 
 namespace {
-
-// JSON written with single quotes, which stand for double quotes.
-QByteArray J(const char* json) {
-    return QByteArray(json).replace('\'', '"');
-}
 
 QString Describe(const std::optional<QString>& text) {
     return text ? u'\'' + *text + u'\'' : QStringLiteral("null");
