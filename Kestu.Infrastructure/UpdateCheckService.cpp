@@ -92,10 +92,11 @@ QCoro::Task<> UpdateCheckService::CheckForUpdatesAsync() {
 }
 
 QCoro::Task<std::optional<UpdateManifest>> UpdateCheckService::FetchManifestAsync() {
-    // The client stays alive with this frame, and with it the reply.
-    const std::shared_ptr<QNetworkAccessManager> client = m_httpClient;
+    // Owned by the service while in flight: the service's end deletes it, which leaves this frame
+    // suspended for good instead of resuming it on a destroyed service.
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(
-        client->get(QNetworkRequest(QUrl(m_manifestUrl))));
+        m_httpClient->get(QNetworkRequest(QUrl(m_manifestUrl))));
+    reply->setParent(m_requests.get());
 
     // One limit for the whole exchange, body included. The timer belongs to the reply, so it
     // outlives this frame when the abort resumes it from the timer's own signal.

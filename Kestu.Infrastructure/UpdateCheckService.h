@@ -23,7 +23,8 @@ struct UpdateCheckSites {
 // with the installed one. A check never fails towards its caller: any failure (network, TLS,
 // status, time limit, invalid manifest, a null entry for this platform) is logged as one
 // information record and leaves the results of the last successful check. UI thread only;
-// overlapping checks are not put in order.
+// overlapping checks are not put in order. Destroying the service drops a request in flight: that
+// check never completes and its caller is never resumed (callers go with the service).
 class UpdateCheckService final : public Interfaces::IUpdateCheckService {
 public:
     // The name of the HTTP client configuration the check uses.
@@ -57,6 +58,8 @@ private:
     void Apply(const std::optional<UpdateManifest>& manifest);
 
     std::shared_ptr<QNetworkAccessManager> m_httpClient;
+    // Parent of the replies in flight; destroyed first, so they go before the client does.
+    std::unique_ptr<QObject> m_requests = std::make_unique<QObject>();
     QString m_currentVersion;
     std::shared_ptr<Support::ILogger> m_logger;
     std::chrono::milliseconds m_timeLimit;
