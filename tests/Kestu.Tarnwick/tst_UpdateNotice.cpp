@@ -6,6 +6,7 @@
 #include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
 #include "Kestu.Tarnwick/Views/MainWindow.h"
 #include "tests/Support/LocalHttpsServer.h"
+#include "tests/Support/WindowDriver.h"
 
 #include <QDesktopServices>
 #include <QQuickItem>
@@ -70,7 +71,7 @@ private slots:
         const auto app = Start(server.BaseAddress(), m_certificate, lifetime);
         QQuickWindow* window = app->MainWindow()->Window();
         QVERIFY(window->isVisible());
-        auto* button = window->findChild<QQuickItem*>(QStringLiteral("UpdateAvailableButton"));
+        QQuickItem* button = Kestu::Tests::Element(window, QStringLiteral("UpdateAvailableButton"));
         QVERIFY(button);
 
         QTRY_VERIFY(button->isVisible());
@@ -82,8 +83,7 @@ private slots:
         QTRY_VERIFY(button->isEnabled());
         // The row lays the shown button out at the next polish.
         QVERIFY(QQuickTest::qWaitForPolish(window));
-        const QPointF centre = button->mapToScene(QPointF(button->width(), button->height()) / 2);
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        QVERIFY(Kestu::Tests::Click(window, QStringLiteral("UpdateAvailableButton")));
         const QString page = AppSettings::CompiledIn().DocumentationSiteBaseAddress +
                              "/downloads/kestu-tarnwick/download-and-install";
         QTRY_COMPARE(m_opened, QStringList{page});
@@ -104,7 +104,7 @@ private slots:
         QCoro::waitFor(viewModel->CheckForUpdatesAsync());
         QVERIFY(!viewModel->IsUpdateAvailable());
         QCOMPARE(viewModel->UpdateMessage(), "");
-        auto* button = window->findChild<QQuickItem*>(QStringLiteral("UpdateAvailableButton"));
+        QQuickItem* button = Kestu::Tests::Element(window, QStringLiteral("UpdateAvailableButton"));
         QVERIFY(button);
         QVERIFY(!button->isVisible());
         QVERIFY(m_opened.isEmpty());
