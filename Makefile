@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test clean
+.PHONY: all setup configure build run test lint clean
 
 all: build
 
@@ -23,6 +23,9 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+lint: build
+	tools/lint.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

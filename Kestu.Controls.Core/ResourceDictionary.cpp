@@ -1,5 +1,7 @@
 #include "Kestu.Controls.Core/ResourceDictionary.h"
 
+#include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
+
 namespace Kestu::Controls::Core {
 
 ResourceDictionary::ResourceDictionary(QObject* parent)
@@ -15,6 +17,13 @@ void ResourceDictionary::AddDeferred(const QString& key, Factory factory) {
     if (!m_entries.contains(key))
         m_order.append(key);
     m_entries.insert(key, Entry{{}, std::move(factory)});
+}
+
+void ResourceDictionary::AddDeferredGeometry(const QString& key, const QString& markup) {
+    AddDeferred(key, [markup](QObject* owner) {
+        StreamGeometry* geometry = StreamGeometry::Parse(markup, owner);
+        return geometry ? QVariant::fromValue(geometry) : QVariant();
+    });
 }
 
 void ResourceDictionary::AddMerged(ResourceDictionary* dictionary) {

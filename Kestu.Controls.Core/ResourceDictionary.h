@@ -29,6 +29,9 @@ public:
 
     void Add(const QString& key, const QVariant& value);
     void AddDeferred(const QString& key, Factory factory);
+    // A deferred StreamGeometry parsed from path markup, owned by this dictionary; markup that does
+    // not parse yields an invalid value.
+    void AddDeferredGeometry(const QString& key, const QString& markup);
     // Takes ownership of the merged and theme dictionaries.
     void AddMerged(ResourceDictionary* dictionary);
     void SetThemeDictionary(ThemeVariant variant, ResourceDictionary* dictionary);

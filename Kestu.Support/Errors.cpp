@@ -18,4 +18,7 @@ ArgumentOutOfRangeError::ArgumentOutOfRangeError(const QString& parameterName, q
     , m_actualValue(actualValue)
     , m_message(message) {}
 
+NotSupportedError::NotSupportedError(const QString& message)
+    : std::logic_error(message.toStdString()) {}
+
 } // namespace Kestu::Support

@@ -36,4 +36,10 @@ private:
     QString m_message;
 };
 
+// An operation that the object does not support, whatever its arguments.
+class NotSupportedError : public std::logic_error {
+public:
+    explicit NotSupportedError(const QString& message);
+};
+
 } // namespace Kestu::Support

@@ -37,6 +37,12 @@ public:
         return std::static_pointer_cast<T>(it->second.instance);
     }
 
+    // Whether T's instance has been made yet.
+    template <typename T> bool IsCreated() const {
+        const auto it = m_entries.find(std::type_index(typeid(T)));
+        return it != m_entries.end() && it->second.instance != nullptr;
+    }
+
     // Registered types, in registration order.
     const std::vector<std::type_index>& Registrations() const { return m_order; }
 

@@ -27,6 +27,10 @@ T.Button {
     property real iconWidth: 16
     property real iconHeight: 16
     property color iconColor: foreground
+    // The glyph class of the child path icon (1 to 12, 0 for none); with glyphColours it colours
+    // the icon (GlyphTypeNColor, GlyphDisabledColor while disabled) over iconColor.
+    property int glyphType: 0
+    property bool glyphColours: true
     property StreamGeometry pathGeometry: null
     property real pathSize: 16
     property real pathLeftMargin: 1
@@ -73,6 +77,7 @@ T.Button {
         iconWidth: control.iconWidth
         iconHeight: control.iconHeight
         iconColor: control.iconColor
+        iconGlyphType: control.glyphColours ? control.glyphType : 0
         pathGeometry: control.pathGeometry
         pathSize: control.pathSize
         pathLeftMargin: control.pathLeftMargin

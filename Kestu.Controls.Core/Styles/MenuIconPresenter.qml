@@ -1,20 +1,22 @@
 import QtQuick
 import Kestu.Controls.Core
 
-// A menu item's icon presenter: a box of presenterSize holding the item's path icon, centred.
+// A menu item's icon presenter: a box of presenterSize holding the item's path icon, centred; the
+// icon takes iconColor unless its glyph type colours it (StyledPathIcon).
 Item {
     id: presenter
 
     property real presenterSize: 16
     property alias iconGeometry: icon.geometry
-    property alias iconColor: icon.foreground
+    property alias iconColor: icon.inheritedForeground
+    property alias glyphType: icon.glyphType
     property alias iconSize: icon.width
 
     objectName: "PART_IconPresenter"
     implicitWidth: presenterSize
     implicitHeight: presenterSize
 
-    PathIcon {
+    StyledPathIcon {
         id: icon
 
         anchors.centerIn: parent

@@ -15,6 +15,8 @@ T.MenuItem {
     property color foreground: enabled ? Theme.textFillColorPrimary : Theme.textFillColorDisabled
     property real presenterOpacity: 1
     property StreamGeometry iconGeometry: null
+    // The glyph class of the icon (1 to 12, 0 for none): its glyph colour wins over iconColor.
+    property int glyphType: 0
     property real iconPresenterSize: 16
     property real iconSize: 16
     property color iconColor: foreground
@@ -65,6 +67,7 @@ T.MenuItem {
             presenterSize: control.iconPresenterSize
             iconSize: control.iconSize
             iconGeometry: control.iconGeometry
+            glyphType: control.glyphType
             iconColor: control.iconColor
             opacity: control.presenterOpacity
             Layout.rightMargin: 10

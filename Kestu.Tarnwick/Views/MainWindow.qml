@@ -50,6 +50,7 @@ Window {
             Menu {
                 objectName: "FileMenuItem"
                 title: qsTr("&File")
+                MenuAccessKeys.enabled: true
 
                 Action {
                     objectName: "ExitMenuItem"
@@ -62,6 +63,7 @@ Window {
             Menu {
                 objectName: "ViewMenuItem"
                 title: qsTr("&View")
+                MenuAccessKeys.enabled: true
 
                 Action {
                     objectName: "ToggleThemeMenuItem"
@@ -74,6 +76,7 @@ Window {
             Menu {
                 objectName: "HelpMenuItem"
                 title: qsTr("&Help")
+                MenuAccessKeys.enabled: true
 
                 Action {
                     objectName: "AboutDialogMenuItem"
@@ -144,10 +147,14 @@ Window {
                 keyNavigationEnabled: true
                 highlightFollowsCurrentItem: false
                 model: mainWindow.viewModel?.applications ?? []
-                currentIndex: mainWindow.viewModel?.selectedIndex ?? -1
                 onCurrentIndexChanged: if (mainWindow.viewModel)
                     mainWindow.viewModel.selectedIndex = currentIndex
                 Accessible.role: Accessible.List
+
+                // Two-way: the view model's selection drives the list, the list's moves drive it.
+                Binding on currentIndex  {
+                    value: mainWindow.viewModel?.selectedIndex ?? -1
+                }
 
                 delegate: Rectangle {
                     id: card

@@ -1,7 +1,7 @@
 #include "StyleHarness.h"
 
 #include "Kestu.Controls.Core/ApplicationTheme.h"
-#include "Kestu.Controls.Core/ControlStyles.h"
+#include "Kestu.Controls.Core/ControlTheme.h"
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
 #include "Kestu.Controls.Core/Theme.h"
 
@@ -37,7 +37,6 @@ ResourceDictionary* MakeVariant(int variant) {
 } // namespace
 
 void InstallPalette() {
-    InstallControlStyles();
     auto* palette = new ResourceDictionary;
     palette->SetThemeDictionary(ThemeVariant::Light, MakeVariant(0));
     palette->SetThemeDictionary(ThemeVariant::Dark, MakeVariant(1));
@@ -45,6 +44,7 @@ void InstallPalette() {
                  QVariant::fromValue(
                      StreamGeometry::Parse(QStringLiteral("M 0,0 L 10,0 10,10 Z"), palette)));
     ApplicationTheme::Current()->Resources().AddMerged(palette);
+    InstallControlTheme();
     SelectVariant(false);
 }
 

@@ -49,6 +49,8 @@ private slots:
     void childIcons_data();
     void childIcons();
     void layoutButtonRoundsOnlyItsBottomCorners();
+    void glyphTypesColourChildIcons_data();
+    void glyphTypesColourChildIcons();
     void toolbarButtonNeverTakesFocus();
     void recoloursWhenTheVariantChanges();
 };
@@ -380,6 +382,47 @@ void TestButtonStyles::childIcons() {
     auto* content = icon->parentItem();
     const double centre = icon->x() + icon->width() / 2;
     QCOMPARE(centre, leftMargin + (content->width() - leftMargin) / 2);
+}
+
+void TestButtonStyles::glyphTypesColourChildIcons_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("glyphType");
+    QTest::addColumn<bool>("disabled");
+    QTest::addColumn<QString>("colour");
+
+    // The toolbar button's 24 rules: glyph colour N, or GlyphDisabledColor in a disabled button.
+    for (int type = 1; type <= 12; ++type) {
+        const QString colour = QStringLiteral("GlyphType%1Color").arg(type);
+        QTest::addRow("toolbar glyph %d", type) << "ToolbarButton" << type << false << colour;
+        QTest::addRow("toolbar glyph %d, button disabled", type)
+            << "ToolbarButton" << type << true << "GlyphDisabledColor";
+    }
+    QTest::newRow("toolbar without glyph") << "ToolbarButton" << 0 << false << TFSecondary;
+    QTest::newRow("inline glyph") << "InlineButton" << 4 << false << "GlyphType4Color";
+    QTest::newRow("inline glyph, button disabled")
+        << "InlineButton" << 4 << true << "GlyphDisabledColor";
+    QTest::newRow("regular: its icon colour wins over a glyph")
+        << "RegularButton" << 4 << false << TFSecondary;
+    QTest::newRow("regular disabled: its icon colour wins over a glyph")
+        << "RegularButton" << 4 << true << TFDisabled;
+}
+
+void TestButtonStyles::glyphTypesColourChildIcons() {
+    QFETCH(QString, type);
+    QFETCH(int, glyphType);
+    QFETCH(bool, disabled);
+    QFETCH(QString, colour);
+
+    Window window(QStringLiteral("%1 { objectName: \"subject\"; glyphType: %2; "
+                                 "iconGeometry: Theme.resource(\"TestGeometry\") }")
+                      .arg(type)
+                      .arg(glyphType));
+    QVERIFY2(window.IsValid(), qPrintable(window.Errors()));
+    QQuickItem* button = window.Item("subject");
+    button->setEnabled(!disabled);
+    QObject* icon = window.Part(button, "ChildPathIcon");
+    QVERIFY(icon);
+    QTRY_COMPARE(icon->property("foreground").value<QColor>(), PaletteColor(colour));
 }
 
 void TestButtonStyles::layoutButtonRoundsOnlyItsBottomCorners() {

@@ -77,6 +77,8 @@ private slots:
     void menuItemLooks();
     void menuItemParts_data();
     void menuItemParts();
+    void menuIconGlyphTypes_data();
+    void menuIconGlyphTypes();
     void openMenuPaintsNoHighlight();
     void tabItemLooks_data();
     void tabItemLooks();
@@ -378,6 +380,35 @@ void TestListStyles::menuItemParts() {
         return;
     }
     QCOMPARE(target->property(property.toLatin1()), value);
+}
+
+void TestListStyles::menuIconGlyphTypes_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("states");
+    QTest::addColumn<QString>("colour");
+
+    // A glyph class wins over the items' own icon colours, in every state.
+    QTest::newRow("sub") << "SubMenuItem" << int(Rest) << "GlyphType8Color";
+    QTest::newRow("sub hovered") << "SubMenuItem" << int(Hover) << "GlyphType8Color";
+    QTest::newRow("sub disabled") << "SubMenuItem" << int(Disabled) << "GlyphDisabledColor";
+    QTest::newRow("context") << "ContextMenuItem" << int(Rest) << "GlyphType8Color";
+    QTest::newRow("main") << "MainMenuItem" << int(Rest) << "GlyphType8Color";
+}
+
+void TestListStyles::menuIconGlyphTypes() {
+    QFETCH(QString, type);
+    QFETCH(int, states);
+    QFETCH(QString, colour);
+
+    Window window(QStringLiteral("%1 { objectName: \"subject\"; x: 20; y: 20; text: \"Entry\"; "
+                                 "glyphType: 8; iconGeometry: Theme.resource(\"TestGeometry\") }")
+                      .arg(type));
+    QVERIFY2(window.IsValid(), qPrintable(window.Errors()));
+    QQuickItem* item = window.Item("subject");
+    Apply(window, item, states);
+    auto* icon = window.Part(item, "PART_IconPresenter")->findChild<QQuickItem*>();
+    QVERIFY(icon);
+    QTRY_COMPARE(icon->property("foreground").value<QColor>(), PaletteColor(colour));
 }
 
 void TestListStyles::openMenuPaintsNoHighlight() {

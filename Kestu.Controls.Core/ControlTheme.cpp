@@ -1,0 +1,201 @@
+#include "Kestu.Controls.Core/ControlTheme.h"
+
+#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ResourceDictionaries/CheckBoxResourceDictionary.h"
+#include "Kestu.Controls.Core/ResourceDictionaries/ControlResourceDictionary.h"
+#include "Kestu.Controls.Core/Styles/ThemeSwitchStyles.h"
+
+#include <QColor>
+#include <QEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+namespace Kestu::Controls::Core {
+
+namespace {
+
+struct RoleKey {
+    QPalette::ColorRole role;
+    const char* key;
+};
+
+// Which palette key colours each role that the Basic style reads.
+constexpr RoleKey kRoles[] = {
+    {QPalette::Window, "MenuFlyoutPresenterBackground"}, // menus, drop-down lists, panes
+    {QPalette::WindowText, "TextFillColorPrimary"},
+    {QPalette::Base, "ControlFillColorDefault"},
+    {QPalette::AlternateBase, "ControlFillColorSecondary"},
+    {QPalette::ToolTipBase, "MenuFlyoutPresenterBackground"},
+    {QPalette::ToolTipText, "TextFillColorPrimary"},
+    {QPalette::PlaceholderText, "TextFillColorTertiary"},
+    {QPalette::Text, "TextFillColorPrimary"},
+    {QPalette::Button, "ControlFillColorDefault"},
+    {QPalette::ButtonText, "TextFillColorPrimary"},
+    {QPalette::BrightText, "TextFillColorPrimary"},
+    {QPalette::Light, "SystemChromeHighColor"},      // hovered menu and list items
+    {QPalette::Midlight, "SystemChromeMediumColor"}, // pressed items, switch tracks
+    {QPalette::Mid, "ControlStrokeColorSecondary"},  // scroll bar handles, outlines
+    {QPalette::Dark, "MenuFlyoutPresenterBorderBrush"},
+    {QPalette::Shadow, "SmokeFillColorDefault"},
+    {QPalette::Highlight, "SystemAccentColor"}, // accent: selection and focus frames
+    {QPalette::HighlightedText, "TextFillColorPrimary"},
+    {QPalette::Link, "SystemAccentColor"},
+    {QPalette::LinkVisited, "SystemAccentColorDark1"},
+};
+
+constexpr RoleKey kDisabledRoles[] = {
+    {QPalette::WindowText, "TextFillColorDisabled"}, {QPalette::Text, "TextFillColorDisabled"},
+    {QPalette::ButtonText, "TextFillColorDisabled"}, {QPalette::Button, "ControlFillColorDisabled"},
+    {QPalette::Base, "ControlFillColorDisabled"},
+};
+
+// Property names of QQuickPalette and its colour groups, by role.
+const char* RoleProperty(QPalette::ColorRole role) {
+    switch (role) {
+    case QPalette::Window:
+        return "window";
+    case QPalette::WindowText:
+        return "windowText";
+    case QPalette::Base:
+        return "base";
+    case QPalette::AlternateBase:
+        return "alternateBase";
+    case QPalette::ToolTipBase:
+        return "toolTipBase";
+    case QPalette::ToolTipText:
+        return "toolTipText";
+    case QPalette::PlaceholderText:
+        return "placeholderText";
+    case QPalette::Text:
+        return "text";
+    case QPalette::Button:
+        return "button";
+    case QPalette::ButtonText:
+        return "buttonText";
+    case QPalette::BrightText:
+        return "brightText";
+    case QPalette::Light:
+        return "light";
+    case QPalette::Midlight:
+        return "midlight";
+    case QPalette::Mid:
+        return "mid";
+    case QPalette::Dark:
+        return "dark";
+    case QPalette::Shadow:
+        return "shadow";
+    case QPalette::Highlight:
+        return "highlight";
+    case QPalette::HighlightedText:
+        return "highlightedText";
+    case QPalette::Link:
+        return "link";
+    case QPalette::LinkVisited:
+        return "linkVisited";
+    default:
+        return nullptr;
+    }
+}
+
+std::optional<QColor> ColorOf(const ApplicationTheme& theme, const char* key,
+                              ThemeVariant variant) {
+    const QVariant value = theme.FindResource(QString::fromLatin1(key), variant);
+    if (value.metaType() != QMetaType::fromType<QColor>())
+        return std::nullopt;
+    return value.value<QColor>();
+}
+
+// Copies a QPalette into the `palette` property (a QQuickPalette) of a window or popup, group by
+// group, through its meta-object.
+void WritePalette(QObject* target, const QPalette& palette) {
+    auto* quickPalette = target->property("palette").value<QObject*>();
+    if (!quickPalette)
+        return;
+    constexpr std::pair<const char*, QPalette::ColorGroup> groups[] = {
+        {"active", QPalette::Active},
+        {"inactive", QPalette::Inactive},
+        {"disabled", QPalette::Disabled},
+    };
+    for (const auto& [groupName, group] : groups) {
+        auto* colorGroup = quickPalette->property(groupName).value<QObject*>();
+        if (!colorGroup)
+            continue;
+        for (const RoleKey& entry : kRoles)
+            colorGroup->setProperty(RoleProperty(entry.role), palette.color(group, entry.role));
+    }
+}
+
+} // namespace
+
+ControlTheme::ControlTheme(ApplicationTheme* theme)
+    : QObject(theme)
+    , m_theme(theme) {
+    connect(m_theme, &ApplicationTheme::actualThemeVariantChanged, this, &ControlTheme::Refresh);
+    qApp->installEventFilter(this);
+    Refresh();
+}
+
+QPalette ControlTheme::BuildPalette(const ApplicationTheme& theme, ThemeVariant variant) {
+    QPalette palette;
+    for (const RoleKey& entry : kRoles)
+        if (const auto color = ColorOf(theme, entry.key, variant))
+            palette.setColor(entry.role, *color);
+    for (const RoleKey& entry : kDisabledRoles)
+        if (const auto color = ColorOf(theme, entry.key, variant))
+            palette.setColor(QPalette::Disabled, entry.role, *color);
+    return palette;
+}
+
+void ControlTheme::ApplyTo(QWindow* window) const {
+    WritePalette(window, m_palette);
+    for (QObject* child : window->findChildren<QObject*>())
+        if (child->inherits("QQuickPopup"))
+            WritePalette(child, m_palette);
+}
+
+void ControlTheme::Refresh() {
+    m_palette = BuildPalette(*m_theme, m_theme->ActualThemeVariant());
+    QGuiApplication::setPalette(m_palette);
+    for (QWindow* window : QGuiApplication::allWindows())
+        if (qobject_cast<QQuickWindow*>(window))
+            ApplyTo(window);
+}
+
+bool ControlTheme::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        if (auto* window = qobject_cast<QQuickWindow*>(watched)) {
+            // Resources merged after installation (the application's palette) show up here.
+            if (BuildPalette(*m_theme, m_theme->ActualThemeVariant()) != m_palette)
+                Refresh();
+            else
+                ApplyTo(window);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+ControlTheme* InstallControlTheme() {
+    ApplicationTheme* theme = ApplicationTheme::Current();
+    if (!theme)
+        return nullptr;
+    if (auto* installed = theme->findChild<ControlTheme*>(QString(), Qt::FindDirectChildrenOnly))
+        return installed;
+
+    // The module's own style: it restyles every CheckBox and falls back to Basic for the rest.
+    QQuickStyle::setStyle(QStringLiteral("Kestu.Controls.Core.Style"));
+    ResourceDictionary& resources = theme->Resources();
+    resources.AddMerged(new ResourceDictionaries::ControlResourceDictionary);
+    resources.AddMerged(new ResourceDictionaries::CheckBoxResourceDictionary(theme));
+    resources.AddMerged(new Styles::ThemeSwitchStyles);
+
+    const QVariant fontSize = theme->FindResource(QStringLiteral("ControlContentThemeFontSize"));
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(qRound(fontSize.toDouble()));
+    QGuiApplication::setFont(font);
+
+    return new ControlTheme(theme);
+}
+
+} // namespace Kestu::Controls::Core

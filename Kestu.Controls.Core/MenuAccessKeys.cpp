@@ -1,0 +1,80 @@
+#include "Kestu.Controls.Core/MenuAccessKeys.h"
+
+#include <QKeyEvent>
+#include <QQuickItem>
+
+namespace Kestu::Controls::Core {
+
+MenuAccessKeys::MenuAccessKeys(QObject* menu)
+    : QObject(menu)
+    , m_menu(menu) {
+    if (menu->metaObject()->indexOfSignal("opened()") >= 0)
+        connect(menu, SIGNAL(opened()), this, SLOT(AttachToPopup()));
+}
+
+void MenuAccessKeys::SetEnabled(bool enabled) {
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    emit enabledChanged();
+}
+
+void MenuAccessKeys::AttachToPopup() {
+    auto* content = m_menu->property("contentItem").value<QQuickItem*>();
+    QQuickItem* popup = content ? content->parentItem() : nullptr;
+    if (!popup || popup == m_popupItem)
+        return;
+    if (m_popupItem)
+        m_popupItem->removeEventFilter(this);
+    m_popupItem = popup;
+    m_popupItem->installEventFilter(this);
+}
+
+bool MenuAccessKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (m_enabled && watched == m_popupItem && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((modifiers == Qt::NoModifier || modifiers == Qt::AltModifier ||
+             modifiers == Qt::ShiftModifier) &&
+            key->text().size() == 1 && key->text().front().isLetterOrNumber() &&
+            TriggerItem(m_menu, key->text().front())) {
+            event->accept();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QChar MenuAccessKeys::AccessKeyOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != u'&')
+            continue;
+        if (text.at(i + 1) == u'&') {
+            ++i;
+            continue;
+        }
+        return text.at(i + 1).toLower();
+    }
+    return {};
+}
+
+bool MenuAccessKeys::TriggerItem(QObject* menu, QChar key) {
+    const int count = menu->property("count").toInt();
+    for (int i = 0; i < count; ++i) {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
+        if (!item || !item->isEnabled() ||
+            AccessKeyOf(item->property("text").toString()) != key.toLower())
+            continue;
+        auto* action = item->property("action").value<QObject*>();
+        QMetaObject::invokeMethod(menu, "dismiss");
+        if (action)
+            QMetaObject::invokeMethod(action, "trigger");
+        else
+            QMetaObject::invokeMethod(item, "triggered");
+        return true;
+    }
+    return false;
+}
+
+} // namespace Kestu::Controls::Core

@@ -1,0 +1,89 @@
+#include "Kestu.DialogServices/IconHelper.h"
+
+#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/AssetLocator.h"
+#include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+
+namespace Kestu::DialogServices {
+
+using Controls::Core::ApplicationTheme;
+using Controls::Core::StreamGeometry;
+
+namespace {
+
+constexpr int DotsPerMeterAt96Dpi = 3780; // 96 / 0.0254
+
+} // namespace
+
+QIcon IconHelper::CreateWindowIconFromAsset(const QString& assetLocator) {
+    if (assetLocator.trimmed().isEmpty())
+        return {};
+    const std::optional<QString> resource = Controls::Core::AssetResourcePath(assetLocator);
+    if (!resource || !QFile::exists(*resource))
+        return {};
+
+    QFile file(*resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&file);
+    QIcon icon;
+    // An .ico holds one image per size; take them all.
+    do {
+        const QImage image = reader.read();
+        if (image.isNull())
+            break;
+        icon.addPixmap(QPixmap::fromImage(image));
+    } while (reader.jumpToNextImage());
+    return icon;
+}
+
+QTransform IconHelper::FitTransform(const QRectF& bounds, double paddingFactor, double side) {
+    const double available = (1.0 - paddingFactor) * side;
+    const double scale = std::min(available / bounds.width(), available / bounds.height());
+    QTransform transform;
+    transform.translate((side - bounds.width() * scale) / 2 - bounds.x() * scale,
+                        (side - bounds.height() * scale) / 2 - bounds.y() * scale);
+    transform.scale(scale, scale);
+    return transform;
+}
+
+QIcon IconHelper::CreateWindowIconFromStreamGeometry(const QString& resourceKey,
+                                                     double paddingFactor) {
+    const ApplicationTheme* theme = ApplicationTheme::Current();
+    if (!theme)
+        return {};
+    const auto variant = theme->ActualThemeVariant();
+    const auto* geometry =
+        qobject_cast<StreamGeometry*>(theme->FindResource(resourceKey, variant).value<QObject*>());
+    if (!geometry)
+        return {};
+    const QRectF bounds = geometry->Bounds();
+    if (bounds.width() == 0 || bounds.height() == 0)
+        return {};
+
+    QImage image(IconSide, IconSide, QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(DotsPerMeterAt96Dpi);
+    image.setDotsPerMeterY(DotsPerMeterAt96Dpi);
+    image.fill(Qt::transparent);
+
+    const QVariant fill = theme->FindResource(QStringLiteral("TextFillColorSecondary"), variant);
+    const QColor color =
+        fill.metaType() == QMetaType::fromType<QColor>() ? fill.value<QColor>() : QColor(Qt::black);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(FitTransform(bounds, paddingFactor, IconSide));
+    painter.fillPath(geometry->Path(), color);
+    painter.end();
+    return QIcon(QPixmap::fromImage(image));
+}
+
+} // namespace Kestu::DialogServices

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Kestu.Tarnwick/App.h"
+#include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
+#include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
+#include "Kestu.Tarnwick/Views/MainWindow.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// A started program: App initialised, services built, main window shown under a desktop lifetime
+// whose event loop the test drives itself. The per-user data folder is a fresh temporary one.
+struct StartedApp {
+    QTemporaryDir dataHome;
+    std::unique_ptr<Kestu::Tarnwick::App> app = std::make_unique<Kestu::Tarnwick::App>();
+    Kestu::Tarnwick::ClassicDesktopLifetime lifetime;
+
+    explicit StartedApp(bool withLifetime = true) {
+        qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        app->Initialize();
+        app->OnFrameworkInitializationCompleted(withLifetime ? &lifetime : nullptr);
+    }
+
+    QQuickWindow* Window() const { return app->MainWindow()->Window(); }
+    Kestu::Tarnwick::ViewModels::MainViewModel* ViewModel() const {
+        return app->Services()->Get<Kestu::Tarnwick::ViewModels::MainViewModel>().get();
+    }
+    // By automation id, through object children and then through the visual item tree (views
+    // parent their delegates visually only).
+    template <typename T = QObject> T* Find(const QString& automationId) const {
+        if (T* found = Window()->findChild<T*>(automationId))
+            return found;
+        return qobject_cast<T*>(FindItem(Window()->contentItem(), automationId));
+    }
+
+    static QQuickItem* FindItem(QQuickItem* item, const QString& automationId) {
+        if (item->objectName() == automationId)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = FindItem(child, automationId))
+                return found;
+        return nullptr;
+    }
+};

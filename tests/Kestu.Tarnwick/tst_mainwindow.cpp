@@ -1,0 +1,188 @@
+#include "AppFixture.h"
+#include "Fakes.h"
+
+#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/Theme.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+using namespace Kestu::Tarnwick;
+using ViewModels::MainViewModel;
+
+namespace {
+
+QPoint CentreOf(QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+std::unique_ptr<MainViewModel> MakeOtherViewModel() {
+    auto catalog = std::make_shared<Fakes::ProductCatalog>();
+    return std::make_unique<MainViewModel>(
+        std::make_shared<Fakes::ThemeManager>(), std::make_shared<Fakes::DocumentHandler>(),
+        std::make_shared<Fakes::DialogService>(), std::make_shared<Fakes::AboutDialogService>(),
+        std::make_shared<Fakes::BrowserLauncher>(), std::make_shared<Fakes::UpdateCheckService>(),
+        catalog);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyCloseRouteGoesThroughTheExitCommand_data() {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("title bar") << "title bar";
+        QTest::newRow("Close button") << "Close button";
+        QTest::newRow("File Exit") << "File Exit";
+    }
+
+    void everyCloseRouteGoesThroughTheExitCommand() {
+        QFETCH(QString, route);
+        StartedApp started;
+        QQuickWindow* window = started.Window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QSignalSpy closeRequested(started.ViewModel(), &MainViewModel::CloseRequested);
+        QSignalSpy closed(started.app->MainWindow(), &Views::MainWindow::Closed);
+
+        if (route == "title bar") {
+            window->close();
+        } else if (route == "Close button") {
+            auto* button = started.Find<QQuickItem>("CloseButton");
+            QVERIFY(button);
+            QTest::mouseClick(window, Qt::LeftButton, {}, CentreOf(button));
+        } else {
+            QObject* exit = started.Find("ExitMenuItem");
+            QVERIFY(exit);
+            QVERIFY(QMetaObject::invokeMethod(exit, "trigger"));
+        }
+
+        QCOMPARE(closeRequested.count(), 1);
+        QTRY_VERIFY(!window->isVisible());
+        QCOMPARE(closed.count(), 1);
+    }
+
+    void closeRequestIsInterceptedNotObeyed() {
+        StartedApp started;
+        QQuickWindow* window = started.Window();
+        // Without a view model nothing answers the request: the window stays.
+        started.app->MainWindow()->SetDataContext(nullptr);
+        window->close();
+        QTest::qWait(20);
+        QVERIFY(window->isVisible());
+    }
+
+    void swappingTheViewModelMovesTheSubscription() {
+        StartedApp started;
+        QQuickWindow* window = started.Window();
+        MainViewModel* first = started.ViewModel();
+        auto second = MakeOtherViewModel();
+        started.app->MainWindow()->SetDataContext(second.get());
+        QCOMPARE(window->property("viewModel").value<QObject*>(), second.get());
+
+        emit first->CloseRequested();
+        QTest::qWait(20);
+        QVERIFY(window->isVisible());
+
+        emit second->CloseRequested();
+        QTRY_VERIFY(!window->isVisible());
+    }
+
+    void namedElementsCarryTheirAutomationIds() {
+        StartedApp started;
+        QVERIFY(QTest::qWaitForWindowExposed(started.Window()));
+        QCOMPARE(started.Window()->objectName(), QStringLiteral("MainWindow"));
+        for (const char* name :
+             {"FileMenuItem", "ExitMenuItem", "ViewMenuItem", "ToggleThemeMenuItem", "HelpMenuItem",
+              "AboutDialogMenuItem", "DocumentationMenuItem", "UpdateAvailableButton",
+              "CloseButton", "ThemeSwitchControl", "ApplicationListBox"})
+            QVERIFY2(started.Find(QString::fromLatin1(name)), name);
+        for (const auto* entry : started.ViewModel()->Applications())
+            QVERIFY2(started.Find<QQuickItem>(entry->AutomationId()),
+                     qPrintable(entry->AutomationId()));
+    }
+
+    void selectionFollowsMouseAndKeyboard() {
+        StartedApp started;
+        QQuickWindow* window = started.Window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        MainViewModel* vm = started.ViewModel();
+        const auto& entries = vm->Applications();
+
+        auto* third = started.Find<QQuickItem>(entries.at(2)->AutomationId());
+        QTest::mouseClick(window, Qt::LeftButton, {}, CentreOf(third));
+        QTRY_COMPARE(vm->SelectedProductViewModel(), entries.at(2));
+        QVERIFY(!entries.at(0)->IsSelected());
+        QVERIFY(entries.at(2)->IsSelected());
+
+        auto* list = started.Find<QQuickItem>("ApplicationListBox");
+        list->forceActiveFocus();
+        QVERIFY(list->hasActiveFocus());
+        QCOMPARE(list->property("currentIndex").toInt(), 2);
+        QTest::keyClick(window, Qt::Key_Up);
+        QTRY_COMPARE(vm->SelectedProductViewModel(), entries.at(1));
+
+        vm->SetSelectedIndex(0);
+        QTRY_COMPARE(list->property("currentIndex").toInt(), 0);
+    }
+
+    void selectedCardShowsTheAccentBorder() {
+        StartedApp started;
+        QVERIFY(QTest::qWaitForWindowExposed(started.Window()));
+        MainViewModel* vm = started.ViewModel();
+        const QColor accent =
+            Kestu::Controls::Core::Theme(Kestu::Controls::Core::ApplicationTheme::Current())
+                .systemAccentColor();
+        auto borderOf = [&](int index) {
+            auto* card = started.Find<QQuickItem>(vm->Applications().at(index)->AutomationId());
+            if (!card)
+                return QColor();
+            return card->property("border").value<QObject*>()->property("color").value<QColor>();
+        };
+        QCOMPARE(borderOf(0), accent);
+        QVERIFY(borderOf(1) != accent);
+        vm->SetSelectedIndex(1);
+        QTRY_COMPARE(borderOf(1), accent);
+        QVERIFY(borderOf(0) != accent);
+    }
+
+    void themeSwitchAndMenuStayInStep() {
+        StartedApp started;
+        MainViewModel* vm = started.ViewModel();
+        QObject* themeSwitch = started.Find("ThemeSwitchControl");
+        QVERIFY(vm->IsDarkTheme());
+        QVERIFY(themeSwitch->property("checked").toBool());
+
+        QVERIFY(QMetaObject::invokeMethod(started.Find("ToggleThemeMenuItem"), "trigger"));
+        QVERIFY(!vm->IsDarkTheme());
+        QTRY_VERIFY(!themeSwitch->property("checked").toBool());
+
+        QVERIFY(QMetaObject::invokeMethod(themeSwitch, "toggle"));
+        QMetaObject::invokeMethod(themeSwitch, "toggled");
+        QTRY_VERIFY(vm->IsDarkTheme());
+    }
+
+    void menuAccessKeysWorkInsideAnOpenMenu() {
+        StartedApp started;
+        QQuickWindow* window = started.Window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        MainViewModel* vm = started.ViewModel();
+        const bool dark = vm->IsDarkTheme();
+
+        QTest::keyClick(window, Qt::Key_V, Qt::AltModifier);
+        QTRY_VERIFY(started.Find("ViewMenuItem")->property("opened").toBool());
+        QTest::keyClick(window, Qt::Key_T);
+
+        QTRY_COMPARE(vm->IsDarkTheme(), !dark);
+        QTRY_VERIFY(!started.Find("ViewMenuItem")->property("visible").toBool());
+    }
+
+    void updateButtonIsHiddenUntilAnUpdateIsFound() {
+        StartedApp started;
+        auto* button = started.Find<QQuickItem>("UpdateAvailableButton");
+        QVERIFY(!button->isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
