@@ -11,9 +11,12 @@ import Kestu.Controls.Core
 T.Button {
     id: control
 
+    // The hover and focus looks follow the control's state; a preview may set them.
+    property bool pointerOver: hovered
+    property bool focused: activeFocus
     property color foreground: enabled ? Theme.textFillColorPrimary : Theme.textFillColorDisabled
     // Hover, focus or pressed, and not disabled.
-    readonly property bool emphasized: enabled && (down || activeFocus || hovered)
+    readonly property bool emphasized: enabled && (down || focused || pointerOver)
     property color presenterColor: !enabled ? Theme.controlFillColorDisabled : down ? Theme.controlFillColorTertiary : emphasized ? Theme.controlFillColorSecondary : Theme.controlFillColorDefault
     property color presenterBorderColor: !enabled ? Theme.controlStrokeColorDisabled : emphasized ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
     property real presenterBorderWidth: 1

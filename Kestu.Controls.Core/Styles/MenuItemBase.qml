@@ -11,6 +11,8 @@ import Kestu.Controls.Core
 T.MenuItem {
     id: control
 
+    // The hover and focus looks follow the control's state; a preview may set them.
+    property bool pointerOver: hovered
     property color itemBackground: "#00ffffff"
     property color foreground: enabled ? Theme.textFillColorPrimary : Theme.textFillColorDisabled
     property real presenterOpacity: 1

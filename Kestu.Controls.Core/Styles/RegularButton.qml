@@ -10,7 +10,7 @@ ButtonBase {
     padding: 2
     font.weight: emphasized ? Font.Medium : Font.Normal
     opacity: enabled ? 1 : 0.9
-    presenterBorderWidth: activeFocus ? 1.5 : 1
+    presenterBorderWidth: focused ? 1.5 : 1
     glyphColours: false
     iconColor: enabled ? Theme.textFillColorSecondary : Theme.textFillColorDisabled
     pathColor: enabled ? Theme.textFillColorSecondary : Theme.textFillColorDisabled
