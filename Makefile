@@ -1,9 +1,10 @@
 # Two entry points: `make run` and `make test`. Both install what they need first.
+# `make gallery` starts the controls gallery of the control module.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test lint clean
+.PHONY: all setup configure build run gallery test lint clean
 
 all: build
 
@@ -20,6 +21,9 @@ build: configure
 
 run: build
 	@tools/run.sh $(BUILD_DIR)/Kestu.Tarnwick/Kestu.Tarnwick
+
+gallery: build
+	@tools/run.sh $(BUILD_DIR)/Kestu.Controls.Gallery/Kestu.Controls.Gallery
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

@@ -7,6 +7,6 @@ QtObject {
     readonly property real dataEntryControlHeight: Theme.resource("DataEntryControlHeight")
     // The stock corner radius of text boxes, combo boxes and check boxes.
     readonly property real controlCornerRadius: 4
-    readonly property StreamGeometry chevronDownGeometry: Theme.resource("ChevronPathDataDown") ?? null
-    readonly property StreamGeometry chevronRightGeometry: Theme.resource("ChevronPathDataRight") ?? null
+    readonly property StreamGeometry chevronDownGeometry: Theme.resource("ChevronPathDataDown")
+    readonly property StreamGeometry chevronRightGeometry: Theme.resource("ChevronPathDataRight")
 }

@@ -1,5 +1,7 @@
 #include "StyleHarness.h"
 
+#include "Kestu.Controls.Core/ApplicationTheme.h"
+
 #include <QQmlListReference>
 #include <QtTest>
 
@@ -330,6 +332,12 @@ void TestFieldStyles::openingFadesTheListInAndTurnsTheArrow() {
     QCOMPARE(fade->property("duration").toInt(), 150);
     QCOMPARE(fade->property("easing").toEasingCurve().type(), QEasingCurve::OutCubic);
 
+    // The arrow is the control resources' down chevron.
+    QVERIFY(arrow->property("geometry").value<QObject*>());
+    QCOMPARE(arrow->property("geometry").value<QObject*>(),
+             Kestu::Controls::Core::ApplicationTheme::Current()
+                 ->FindResource("ChevronPathDataDown")
+                 .value<QObject*>());
     QCOMPARE(arrow->rotation(), 0.0);
     window.Click(combo);
     QTRY_VERIFY(popup->property("opened").toBool());

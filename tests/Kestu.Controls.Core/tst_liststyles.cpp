@@ -1,5 +1,7 @@
 #include "StyleHarness.h"
 
+#include "Kestu.Controls.Core/ApplicationTheme.h"
+
 #include <QtTest>
 
 using namespace StyleTest;
@@ -320,6 +322,11 @@ void TestListStyles::menuItemParts_data() {
     QTest::newRow("parent chevron 12 high") << "ParentMenuItem"
                                             << "PART_ChevronPath"
                                             << "height" << QVariant(12.0);
+    QTest::newRow("parent chevron is the right chevron")
+        << "ParentMenuItem"
+        << "PART_ChevronPath"
+        << "geometry"
+        << Kestu::Controls::Core::ApplicationTheme::Current()->FindResource("ChevronPathDataRight");
     QTest::newRow("parent chevron shown") << "ParentMenuItem"
                                           << "PART_ChevronPath"
                                           << "visible" << QVariant(true);
