@@ -1,10 +1,10 @@
-# Two entry points: `make run` and `make test`. Both install what they need first.
-# `make gallery` starts the controls gallery of the control module.
+# Entry points: `make run`, `make test`, `make lint`, `make bench` and
+# `make gallery` (the controls gallery). All install what they need first.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run gallery test lint clean
+.PHONY: all setup configure build run gallery test lint bench clean
 
 all: build
 
@@ -30,6 +30,12 @@ test: build
 
 lint: build
 	tools/lint.sh $(BUILD_DIR)
+
+# Builds and runs every benchmark under bench/ and prints its figures.
+bench: build
+	@for b in $$(find $(BUILD_DIR)/bench -maxdepth 1 -type f -name 'bench_*' -perm -u+x | sort); do \
+		"$$b" || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD_DIR)

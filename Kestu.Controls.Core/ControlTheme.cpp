@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
-#include <QQuickStyle>
 #include <QQuickWindow>
 
 namespace Kestu::Controls::Core {
@@ -183,8 +182,6 @@ ControlTheme* InstallControlTheme() {
     if (auto* installed = theme->findChild<ControlTheme*>(QString(), Qt::FindDirectChildrenOnly))
         return installed;
 
-    // The module's own style: it restyles every CheckBox and falls back to Basic for the rest.
-    QQuickStyle::setStyle(QStringLiteral("Kestu.Controls.Core.Style"));
     ResourceDictionary& resources = theme->Resources();
     resources.AddMerged(new ResourceDictionaries::ControlResourceDictionary);
     resources.AddMerged(new ResourceDictionaries::CheckBoxResourceDictionary(theme));

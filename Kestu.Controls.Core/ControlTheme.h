@@ -11,14 +11,17 @@ namespace Kestu::Controls::Core {
 
 class ApplicationTheme;
 
-// The stock Qt Quick Controls (Basic style) in the palette's colours and the control font size.
+// The stock Qt Quick Controls in the palette's colours and the control font size. Made for the
+// Basic style (and styles that fall back to it), whose templates read the QPalette roles.
 //
 // Installed once per application by InstallControlTheme(). From then on every Qt Quick window and
 // the popups it holds (menus, drop-downs) carry a QPalette built from the palette keys of the
 // variant in force: when the variant changes, the palette is rebuilt and pushed into every window,
-// so open windows recolour without being rebuilt; windows shown later get it as they are shown.
-// A popup that is open during the change keeps its old colours until it opens again. Keys that no
-// dictionary defines leave the stock colour of their role. UI thread only.
+// so open windows recolour without being rebuilt; windows shown later get it as they are shown
+// (rebuilt first if the resources changed since, as when the palette is merged after
+// installation). The application QPalette is set too. A popup that is open during the change keeps
+// its old colours until it opens again. Keys that no dictionary defines leave the stock colour of
+// their role. UI thread only.
 class ControlTheme : public QObject {
     Q_OBJECT
 public:
@@ -41,12 +44,10 @@ private:
     QPalette m_palette;
 };
 
-// Call once at start-up, after the QGuiApplication exists and before any QML is loaded: selects
-// the module's Qt Quick Controls style "Kestu.Controls.Core.Style" (every CheckBox takes its look
-// from there, all other controls fall back to the Basic style), merges the control module's
-// resources (ControlResourceDictionary, CheckBoxResourceDictionary and the theme switch's
-// geometries) into the application resources, makes ControlContentThemeFontSize (12 px) the
-// default font size, and installs the ControlTheme. Later calls return the same instance; null
+// Call once at start-up, after the QGuiApplication exists and before any QML is loaded: merges the
+// control module's resources (ControlResourceDictionary, CheckBoxResourceDictionary and the theme
+// switch's geometries) into the application resources, makes ControlContentThemeFontSize (12 px)
+// the default font size, and installs the ControlTheme. Later calls return the same instance; null
 // without a QGuiApplication.
 ControlTheme* InstallControlTheme();
 

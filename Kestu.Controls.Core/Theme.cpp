@@ -2,6 +2,7 @@
 
 #include "Kestu.Controls.Core/ApplicationTheme.h"
 
+#include <QMarginsF>
 #include <QQmlEngine>
 
 namespace Kestu::Controls::Core {
@@ -28,7 +29,15 @@ QColor Theme::color(const QString& key) const {
 }
 
 QVariant Theme::resource(const QString& key) const {
-    return m_theme->FindResource(key);
+    const QVariant value = m_theme->FindResource(key);
+    if (value.metaType() == QMetaType::fromType<QMarginsF>()) {
+        const auto margins = value.value<QMarginsF>();
+        return QVariantMap{{QStringLiteral("left"), margins.left()},
+                           {QStringLiteral("top"), margins.top()},
+                           {QStringLiteral("right"), margins.right()},
+                           {QStringLiteral("bottom"), margins.bottom()}};
+    }
+    return value;
 }
 
 } // namespace Kestu::Controls::Core

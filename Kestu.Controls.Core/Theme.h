@@ -93,8 +93,8 @@ public:
     bool IsDark() const;
     // The colour of a palette key for the variant in force.
     Q_INVOKABLE QColor color(const QString& key) const;
-    // Any application resource for the variant in force (numbers, geometries); undefined when
-    // missing.
+    // Any application resource for the variant in force (numbers, geometries; thicknesses as
+    // {left, top, right, bottom}); undefined when missing.
     Q_INVOKABLE QVariant resource(const QString& key) const;
 
     QColor systemAccentColor() const { return color(QStringLiteral("SystemAccentColor")); }

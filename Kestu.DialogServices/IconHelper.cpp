@@ -56,34 +56,41 @@ QTransform IconHelper::FitTransform(const QRectF& bounds, double paddingFactor, 
     return transform;
 }
 
-QIcon IconHelper::CreateWindowIconFromStreamGeometry(const QString& resourceKey,
-                                                     double paddingFactor) {
+QImage IconHelper::RenderStreamGeometry(const QString& resourceKey, int side, double paddingFactor,
+                                        const QColor& fill) {
     const ApplicationTheme* theme = ApplicationTheme::Current();
     if (!theme)
         return {};
-    const auto variant = theme->ActualThemeVariant();
-    const auto* geometry =
-        qobject_cast<StreamGeometry*>(theme->FindResource(resourceKey, variant).value<QObject*>());
+    const auto* geometry = qobject_cast<StreamGeometry*>(
+        theme->FindResource(resourceKey, theme->ActualThemeVariant()).value<QObject*>());
     if (!geometry)
         return {};
     const QRectF bounds = geometry->Bounds();
     if (bounds.width() == 0 || bounds.height() == 0)
         return {};
 
-    QImage image(IconSide, IconSide, QImage::Format_ARGB32_Premultiplied);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.setDotsPerMeterX(DotsPerMeterAt96Dpi);
     image.setDotsPerMeterY(DotsPerMeterAt96Dpi);
     image.fill(Qt::transparent);
-
-    const QVariant fill = theme->FindResource(QStringLiteral("TextFillColorSecondary"), variant);
-    const QColor color =
-        fill.metaType() == QMetaType::fromType<QColor>() ? fill.value<QColor>() : QColor(Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(FitTransform(bounds, paddingFactor, IconSide));
-    painter.fillPath(geometry->Path(), color);
+    painter.setTransform(FitTransform(bounds, paddingFactor, side));
+    painter.fillPath(geometry->Path(), fill);
     painter.end();
-    return QIcon(QPixmap::fromImage(image));
+    return image;
+}
+
+QIcon IconHelper::CreateWindowIconFromStreamGeometry(const QString& resourceKey,
+                                                     double paddingFactor) {
+    const ApplicationTheme* theme = ApplicationTheme::Current();
+    if (!theme)
+        return {};
+    const QVariant fill = theme->FindResource(QStringLiteral("TextFillColorSecondary"));
+    const QColor color =
+        fill.metaType() == QMetaType::fromType<QColor>() ? fill.value<QColor>() : QColor(Qt::black);
+    const QImage image = RenderStreamGeometry(resourceKey, IconSide, paddingFactor, color);
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
 } // namespace Kestu::DialogServices

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
+#include <QImage>
 #include <QRectF>
 #include <QString>
 #include <QTransform>
@@ -26,6 +28,12 @@ public:
     // that is missing or not a geometry, and for a geometry without width or height.
     static QIcon CreateWindowIconFromStreamGeometry(const QString& resourceKey,
                                                     double paddingFactor);
+
+    // The StreamGeometry of the resource key, as CreateWindowIconFromStreamGeometry finds it,
+    // filled with `fill` into a transparent side x side image by the same rule. A null image for
+    // every case where that gives no icon.
+    static QImage RenderStreamGeometry(const QString& resourceKey, int side, double paddingFactor,
+                                       const QColor& fill);
 
     // Where CreateWindowIconFromStreamGeometry puts geometry of these bounds: scale s, the
     // smaller of available / width and available / height with available = (1 - padding) x side,

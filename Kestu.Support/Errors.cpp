@@ -21,4 +21,7 @@ ArgumentOutOfRangeError::ArgumentOutOfRangeError(const QString& parameterName, q
 NotSupportedError::NotSupportedError(const QString& message)
     : std::logic_error(message.toStdString()) {}
 
+OperationCanceledError::OperationCanceledError()
+    : std::runtime_error("The operation was canceled.") {}
+
 } // namespace Kestu::Support

@@ -42,4 +42,10 @@ public:
     explicit NotSupportedError(const QString& message);
 };
 
+// An operation stopped because its caller asked it to.
+class OperationCanceledError : public std::runtime_error {
+public:
+    OperationCanceledError();
+};
+
 } // namespace Kestu::Support

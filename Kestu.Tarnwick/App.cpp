@@ -2,14 +2,20 @@
 
 #include "Kestu.AppServices.Core/DocumentHandlerService.h"
 #include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ControlTheme.h"
+#include "Kestu.DialogServices/GeometryImageProvider.h"
+#include "Kestu.Infrastructure/AppDataService.h"
+#include "Kestu.Infrastructure/ThemeSettingsService.h"
 #include "Kestu.Support/Logger.h"
 #include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
 #include "Kestu.Tarnwick/Services/BrowserLauncher.h"
 #include "Kestu.Tarnwick/Services/InterimServices.h"
 #include "Kestu.Tarnwick/Services/OwnerWindowProvider.h"
 #include "Kestu.Tarnwick/Services/ProductCatalog.h"
+#include "Kestu.Tarnwick/Services/ThemeManager.h"
 #include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
 #include "Kestu.Tarnwick/Views/MainWindow.h"
+#include "Kestu.Tarnwick/Views/ResourceDictionaries/AppResources.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/ThemeColors.h"
 
 #include <QCoreApplication>
@@ -58,6 +64,8 @@ QQmlEngine& App::Engine() {
     if (!m_engine) {
         m_engine = std::make_unique<QQmlEngine>();
         m_engine->addImportPath(QStringLiteral(":/qt/qml"));
+        m_engine->addImageProvider(QString::fromLatin1(DialogServices::GeometryImageProvider::Id),
+                                   new DialogServices::GeometryImageProvider);
     }
     return *m_engine;
 }
@@ -66,6 +74,9 @@ void App::Initialize() {
     auto* theme = Controls::Core::ApplicationTheme::Current();
     theme->SetRequestedThemeVariant(Controls::Core::ThemeVariant::Default);
     theme->Resources().AddMerged(new Views::ResourceDictionaries::ThemeColors);
+    theme->Resources().AddMerged(new Views::ResourceDictionaries::AppResources);
+    // Stock controls in the palette's colours, 12 px controls, the control module's resources.
+    Controls::Core::InstallControlTheme();
     QCoreApplication::setApplicationName(QStringLiteral("Kestu.Tarnwick"));
 }
 
@@ -75,8 +86,18 @@ std::unique_ptr<Support::ServiceContainer> App::BuildServices() {
     auto services = std::make_unique<ServiceContainer>();
     services->AddSingleton<Support::ILogger>(
         [](ServiceContainer&) { return std::make_shared<Support::QtCategoryLogger>("kestu"); });
-    services->AddSingleton<IThemeManager>(
-        [](ServiceContainer&) { return std::make_shared<InterimThemeManager>(); });
+    services->AddSingleton<Infrastructure::Interfaces::IAppDataService>([](ServiceContainer&) {
+        return std::make_shared<Infrastructure::AppDataService>(QStringLiteral("Kestu.Tarnwick"));
+    });
+    services->AddSingleton<Infrastructure::Interfaces::IThemeSettingsService>(
+        [](ServiceContainer& c) {
+            return std::make_shared<Infrastructure::ThemeSettingsService>(
+                c.Get<Infrastructure::Interfaces::IAppDataService>(), c.Get<Support::ILogger>());
+        });
+    services->AddSingleton<IThemeManager>([](ServiceContainer& c) {
+        return std::make_shared<ThemeManager>(
+            c.Get<Infrastructure::Interfaces::IThemeSettingsService>());
+    });
     services->AddSingleton<AppServices::Core::Interfaces::IDocumentHandlerService>(
         [](ServiceContainer&) {
             return std::make_shared<AppServices::Core::DocumentHandlerService>(

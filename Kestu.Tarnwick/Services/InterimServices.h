@@ -4,25 +4,12 @@
 #include "Kestu.Support/Logger.h"
 #include "Kestu.Tarnwick/Services/IAboutDialogService.h"
 #include "Kestu.Tarnwick/Services/IDialogService.h"
-#include "Kestu.Tarnwick/Services/IThemeManager.h"
 
 #include <memory>
 
 // Least harmful stand-ins for services that are not built yet; each is replaced by its real
 // implementation and then removed.
 namespace Kestu::Tarnwick::Services {
-
-// Keeps the choice in memory only; starts dark.
-class InterimThemeManager final : public IThemeManager {
-public:
-    bool IsDarkTheme() const override { return m_isDark; }
-    void Initialize() override;
-    void SetTheme(bool isDarkTheme) override;
-
-private:
-    void Apply() const;
-    bool m_isDark = false;
-};
 
 // Reports the installed version as current without asking anyone.
 class InterimUpdateCheckService final : public Infrastructure::Interfaces::IUpdateCheckService {

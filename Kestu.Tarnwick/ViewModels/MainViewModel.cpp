@@ -122,9 +122,12 @@ QCoro::Task<> MainViewModel::ExecuteExitApplicationCmd() {
 QCoro::Task<> MainViewModel::ExecuteOpenUpdatePageCmd() {
     if (m_updatePageUrl.isEmpty())
         co_return;
-    co_await OpenExternalResourceAsync(
-        [launcher = m_browserLauncher, url = m_updatePageUrl] { launcher->OpenUrl(url); },
-        QStringLiteral("update download page"));
+    // Named first: a capturing lambda built inside a co_await expression is destroyed twice by
+    // g++ 12.
+    std::function<void()> open = [launcher = m_browserLauncher, url = m_updatePageUrl] {
+        launcher->OpenUrl(url);
+    };
+    co_await OpenExternalResourceAsync(std::move(open), QStringLiteral("update download page"));
 }
 
 void MainViewModel::ExecuteOpenAboutDialogCmd() {
@@ -132,9 +135,8 @@ void MainViewModel::ExecuteOpenAboutDialogCmd() {
 }
 
 QCoro::Task<> MainViewModel::ExecuteOpenDocumentationCmd() {
-    co_await OpenExternalResourceAsync(
-        [handler = m_documentHandler] { handler->OpenDocumentation(); },
-        QStringLiteral("documentation"));
+    std::function<void()> open = [handler = m_documentHandler] { handler->OpenDocumentation(); };
+    co_await OpenExternalResourceAsync(std::move(open), QStringLiteral("documentation"));
 }
 
 } // namespace Kestu::Tarnwick::ViewModels

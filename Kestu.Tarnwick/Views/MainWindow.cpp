@@ -1,10 +1,10 @@
 #include "Kestu.Tarnwick/Views/MainWindow.h"
 
+#include "Kestu.DialogServices/IconHelper.h"
 #include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -25,7 +25,8 @@ MainWindow::MainWindow(QQmlEngine& engine, QObject* parent)
     : QObject(parent) {
     InitializeComponent(engine);
     m_window->setTitle(QStringLiteral("Kestu.Tarnwick"));
-    m_window->setIcon(QIcon(QStringLiteral(":/Kestu.Tarnwick/Assets/Icons/kestu.tarnwick.ico")));
+    m_window->setIcon(DialogServices::IconHelper::CreateWindowIconFromAsset(
+        QStringLiteral("Kestu.Tarnwick/Assets/Icons/kestu.tarnwick.ico")));
     connect(this, &MainWindow::DataContextChanged, this, &MainWindow::OnDataContextChanged);
 }
 

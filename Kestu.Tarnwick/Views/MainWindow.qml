@@ -19,6 +19,17 @@ Window {
     minimumHeight: MainViewModel.MinimumWindowHeight
     color: Theme.solidBackgroundFillColorBase
 
+    // Menu items with their action's glyph (a geometry resource served as an image) at 16 x 16,
+    // in the action's icon colour when it sets one, else in the item's text colour.
+    component GlyphMenuItem: MenuItem {
+        id: glyphMenuItem
+
+        icon.width: 16
+        icon.height: 16
+        icon.color: glyphMenuItem.action && glyphMenuItem.action.icon.color.a > 0 ? glyphMenuItem.action.icon.color : glyphMenuItem.palette.windowText
+        spacing: Theme.resource("MenuIconPresenterMargin").right
+    }
+
     // The global menu bar exists on macOS only.
     Instantiator {
         model: Qt.platform.os === "osx" ? [mainWindow] : []
@@ -51,10 +62,13 @@ Window {
                 objectName: "FileMenuItem"
                 title: qsTr("&File")
                 MenuAccessKeys.enabled: true
+                delegate: GlyphMenuItem {
+                }
 
                 Action {
                     objectName: "ExitMenuItem"
                     text: qsTr("E&xit")
+                    icon.source: "image://geometry/ExitApplicationGeometry"
                     enabled: mainWindow.viewModel?.exitApplicationCmd.canExecute ?? false
                     onTriggered: mainWindow.viewModel.exitApplicationCmd.execute()
                 }
@@ -64,10 +78,14 @@ Window {
                 objectName: "ViewMenuItem"
                 title: qsTr("&View")
                 MenuAccessKeys.enabled: true
+                delegate: GlyphMenuItem {
+                }
 
                 Action {
                     objectName: "ToggleThemeMenuItem"
                     text: qsTr("&Toggle Theme")
+                    icon.source: "image://geometry/ToggleGeometry"
+                    icon.color: PathIconStyles.foreground(8, false, enabled, "transparent")
                     enabled: mainWindow.viewModel?.toggleThemeCmd.canExecute ?? false
                     onTriggered: mainWindow.viewModel.toggleThemeCmd.execute()
                 }
@@ -77,10 +95,13 @@ Window {
                 objectName: "HelpMenuItem"
                 title: qsTr("&Help")
                 MenuAccessKeys.enabled: true
+                delegate: GlyphMenuItem {
+                }
 
                 Action {
                     objectName: "AboutDialogMenuItem"
                     text: qsTr("&About Dialog")
+                    icon.source: "image://geometry/InformationDialogGeometry"
                     enabled: mainWindow.viewModel?.openAboutDialogCmd.canExecute ?? false
                     onTriggered: mainWindow.viewModel.openAboutDialogCmd.execute()
                 }
@@ -88,6 +109,7 @@ Window {
                 Action {
                     objectName: "DocumentationMenuItem"
                     text: qsTr("&Documentation")
+                    icon.source: "image://geometry/QuestionGeometry"
                     enabled: mainWindow.viewModel?.openDocumentationCmd.canExecute ?? false
                     onTriggered: mainWindow.viewModel.openDocumentationCmd.execute()
                 }
@@ -117,14 +139,23 @@ Window {
                     visible: mainWindow.viewModel?.isUpdateAvailable ?? false
                     enabled: mainWindow.viewModel?.openUpdatePageCmd.canExecute ?? false
                     focusPolicy: Qt.NoFocus
-                    text: "\u2193"
                     Accessible.name: mainWindow.viewModel?.updateMessage ?? ""
                     ToolTip.visible: hovered
                     ToolTip.text: mainWindow.viewModel?.updateMessage ?? ""
+                    padding: 5
+                    horizontalPadding: 5
                     onClicked: mainWindow.viewModel.openUpdatePageCmd.execute()
+
+                    contentItem: StyledPathIcon {
+                        objectName: "UpdateAvailableIcon"
+                        implicitWidth: 13
+                        implicitHeight: 13
+                        glyphType: 2
+                        geometry: Theme.resource("DownloadGeometry")
+                    }
                 }
 
-                Switch {
+                ThemeSwitch {
                     objectName: "ThemeSwitchControl"
                     Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                     activeFocusOnTab: false
@@ -177,6 +208,11 @@ Window {
                         id: hover
                     }
 
+                    // The product's image, named by its asset locator.
+                    AssetPathToImageConverter {
+                        id: assetPathToImageConverter
+                    }
+
                     TapHandler {
                         onTapped: card.ListView.view.currentIndex = card.index
                     }
@@ -220,7 +256,7 @@ Window {
                             Layout.preferredWidth: 34
                             Layout.preferredHeight: 34
                             Layout.alignment: Qt.AlignVCenter
-                            source: "qrc:/" + card.modelData.iconAssetPath
+                            source: assetPathToImageConverter.convert(card.modelData.iconAssetPath)
                             sourceSize.width: 68
                             sourceSize.height: 68
                             smooth: true

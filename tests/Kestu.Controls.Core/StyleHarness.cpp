@@ -1,6 +1,7 @@
 #include "StyleHarness.h"
 
 #include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ControlStyle.h"
 #include "Kestu.Controls.Core/ControlTheme.h"
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
 #include "Kestu.Controls.Core/Theme.h"
@@ -44,6 +45,7 @@ void InstallPalette() {
                  QVariant::fromValue(
                      StreamGeometry::Parse(QStringLiteral("M 0,0 L 10,0 10,10 Z"), palette)));
     ApplicationTheme::Current()->Resources().AddMerged(palette);
+    SelectControlStyle();
     InstallControlTheme();
     SelectVariant(false);
 }

@@ -15,7 +15,8 @@
 // real offscreen window per case driven by real pointer, keyboard and focus input.
 namespace StyleTest {
 
-// Once per test executable, before any QML engine exists: installs the control theme and a
+// Once per test executable, before any QML engine exists: selects the control style, installs
+// the control theme and a
 // palette whose 53 keys are all distinct, in light and dark, plus the geometry "TestGeometry"
 // (a right triangle), and selects light.
 void InstallPalette();

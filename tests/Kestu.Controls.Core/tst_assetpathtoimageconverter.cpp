@@ -39,8 +39,8 @@ private slots:
 void TestAssetPathToImageConverter::mapsLocatorsToResourcePaths_data() {
     QTest::addColumn<QString>("locator");
     QTest::addColumn<QString>("resource");
-    QTest::newRow("application image") << u"Kestu.Tarnwick/Assets/Images/x.png"_s
-                                       << u":/Kestu.Tarnwick/Assets/Images/x.png"_s;
+    QTest::newRow("application image")
+        << u"Kestu.Tarnwick/Assets/Images/x.png"_s << u":/Kestu.Tarnwick/Assets/Images/x.png"_s;
     QTest::newRow("single-part module") << u"Assets/icon.ico"_s << u":/Assets/icon.ico"_s;
     QTest::newRow("no path") << u"Kestu.Tarnwick"_s << QString();
     QTest::newRow("empty path") << u"Kestu.Tarnwick/"_s << QString();

@@ -2,7 +2,7 @@
 #include "Kestu.Controls.Core/ResourceDictionaries/ControlResourceDictionary.h"
 #include "Kestu.Controls.Core/Styles/ThemeSwitchStyles.h"
 
-#include "tests/Support/Geometries.h"
+#include "tests/Support/Resources.h"
 
 #include <QtTest>
 

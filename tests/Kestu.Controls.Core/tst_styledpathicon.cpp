@@ -3,8 +3,10 @@
 #include "Kestu.Controls.Core/PathIcon.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/ThemeColors.h"
 #include "tests/Support/QuickTestWindow.h"
+#include "tests/Support/Resources.h"
 
 #include <QQmlEngineExtensionPlugin>
+#include <QQuickStyle>
 #include <QtTest>
 
 using namespace Kestu::Controls::Core;
@@ -28,9 +30,6 @@ private slots:
     void drawsInItsColour();
 
 private:
-    static QColor Key(const QString& key, ThemeVariant variant = ThemeVariant::Light) {
-        return ApplicationTheme::Current()->FindResource(key, variant).value<QColor>();
-    }
     PathIcon* MakeIcon(int glyphType, bool listPathIcon, bool enabled);
 
     QQmlEngine m_engine;
@@ -40,6 +39,7 @@ private:
 void TestStyledPathIcon::initTestCase() {
     ApplicationTheme::Current()->Resources().AddMerged(
         new Kestu::Tarnwick::Views::ResourceDictionaries::ThemeColors);
+    QQuickStyle::setStyle(u"Basic"_s);
     QVERIFY(InstallControlTheme());
     m_engine.addImportPath(u":/qt/qml"_s);
 }
@@ -100,7 +100,7 @@ void TestStyledPathIcon::colourFollowsLookAndState() {
     QFETCH(QString, key);
     PathIcon* icon = MakeIcon(glyphType, listPathIcon, enabled);
     QVERIFY(icon);
-    QCOMPARE(icon->Foreground(), key.isEmpty() ? QColor(0x12, 0x34, 0x56) : Key(key));
+    QCOMPARE(icon->Foreground(), key.isEmpty() ? QColor(0x12, 0x34, 0x56) : PaletteColour(key));
 }
 
 void TestStyledPathIcon::disabledButtonDisablesItsGlyph() {
@@ -118,11 +118,11 @@ Window {
     QVERIFY(m_window);
     auto* button = Find(*m_window, "button");
     auto* icon = Find<PathIcon>(*m_window, "icon");
-    QCOMPARE(icon->Foreground(), Key(u"GlyphType3Color"_s));
+    QCOMPARE(icon->Foreground(), PaletteColour(u"GlyphType3Color"_s));
     button->setEnabled(false);
-    QCOMPARE(icon->Foreground(), Key(u"GlyphDisabledColor"_s));
+    QCOMPARE(icon->Foreground(), PaletteColour(u"GlyphDisabledColor"_s));
     button->setEnabled(true);
-    QCOMPARE(icon->Foreground(), Key(u"GlyphType3Color"_s));
+    QCOMPARE(icon->Foreground(), PaletteColour(u"GlyphType3Color"_s));
 }
 
 void TestStyledPathIcon::listIconIsFourteenSquare() {

@@ -3,10 +3,15 @@
 #include "Kestu.Controls.Core/PathIcon.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/ThemeColors.h"
 #include "tests/Support/QuickTestWindow.h"
+#include "tests/Support/Resources.h"
 
 #include <QQmlEngineExtensionPlugin>
+#include <QQuickStyle>
 #include <QStyleHints>
 #include <QtTest>
+
+#include <cmath>
+#include <numbers>
 
 using namespace Kestu::Controls::Core;
 using namespace Kestu::Tests;
@@ -37,14 +42,6 @@ private slots:
     void toggleSwitchKnobMoves();
 
 private:
-    static QColor Key(const char* key) {
-        return ApplicationTheme::Current()->FindResource(QString::fromLatin1(key)).value<QColor>();
-    }
-    static QObject* Resource(const char* key) {
-        return ApplicationTheme::Current()
-            ->FindResource(QString::fromLatin1(key))
-            .value<QObject*>();
-    }
     QColor TrackBorder() const {
         return m_track->property("border").value<QObject*>()->property("color").value<QColor>();
     }
@@ -63,6 +60,7 @@ void TestThemeSwitch::initTestCase() {
     QGuiApplication::styleHints()->setUseHoverEffects(true);
     ApplicationTheme::Current()->Resources().AddMerged(
         new Kestu::Tarnwick::Views::ResourceDictionaries::ThemeColors);
+    QQuickStyle::setStyle(u"Basic"_s);
     QVERIFY(InstallControlTheme());
     m_engine.addImportPath(u":/qt/qml"_s);
 }
@@ -113,16 +111,17 @@ void TestThemeSwitch::hasTheTrackAndIconSizes() {
 }
 
 void TestThemeSwitch::showsMoonOffAndSunOn() {
-    QCOMPARE(m_icon->Geometry(), Resource("MoonGeometry"));
+    QCOMPARE(m_icon->Geometry(), ResourceObject("MoonGeometry"));
     const QPoint centre = IconPoint(8, 8);
     // Between two rays of the sun, inside the moon's disc.
-    const QPoint betweenRays = IconPoint(8 + 7 * std::cos(M_PI / 8), 8 - 7 * std::sin(M_PI / 8));
-    const QColor gray = Key("SystemChromeGrayColor");
+    const QPoint betweenRays =
+        IconPoint(8 + 7 * std::cos(std::numbers::pi / 8), 8 - 7 * std::sin(std::numbers::pi / 8));
+    const QColor gray = PaletteColour("SystemChromeGrayColor");
     QCOMPARE(PixelOf(*m_window, centre), gray);
     QCOMPARE(PixelOf(*m_window, betweenRays), gray);
 
     m_switch->setProperty("checked", true);
-    QCOMPARE(m_icon->Geometry(), Resource("SunGeometry"));
+    QCOMPARE(m_icon->Geometry(), ResourceObject("SunGeometry"));
     QTRY_COMPARE(PixelOf(*m_window, betweenRays), QColor(Qt::white));
     QCOMPARE(PixelOf(*m_window, centre), gray);
 }
@@ -153,29 +152,29 @@ void TestThemeSwitch::togglesByKeyboard() {
     m_switch->forceActiveFocus();
     QTest::keyClick(m_window.get(), Qt::Key_Space);
     QVERIFY(m_switch->property("checked").toBool());
-    QCOMPARE(m_icon->Geometry(), Resource("SunGeometry"));
+    QCOMPARE(m_icon->Geometry(), ResourceObject("SunGeometry"));
     QTest::keyClick(m_window.get(), Qt::Key_Space);
     QVERIFY(!m_switch->property("checked").toBool());
 }
 
 void TestThemeSwitch::followsCheckedSetFromOutside() {
     m_switch->setProperty("checked", true);
-    QCOMPARE(m_icon->Geometry(), Resource("SunGeometry"));
+    QCOMPARE(m_icon->Geometry(), ResourceObject("SunGeometry"));
     m_switch->setProperty("checked", false);
-    QCOMPARE(m_icon->Geometry(), Resource("MoonGeometry"));
+    QCOMPARE(m_icon->Geometry(), ResourceObject("MoonGeometry"));
 }
 
 void TestThemeSwitch::hoverRecoloursTrackAndIcon() {
-    QCOMPARE(TrackBorder(), Key("SystemChromeGrayColor"));
+    QCOMPARE(TrackBorder(), PaletteColour("SystemChromeGrayColor"));
     QTest::mouseMove(m_window.get(), m_track->mapToScene({18, 11}).toPoint());
     QTRY_VERIFY(m_switch->property("hovered").toBool());
-    QTRY_COMPARE(TrackBorder(), Key("TextFillColorPrimary"));
-    QTRY_COMPARE(m_icon->Foreground(), Key("TextFillColorPrimary"));
-    QTRY_COMPARE(PixelOf(*m_window, IconPoint(8, 8)), Key("TextFillColorPrimary"));
+    QTRY_COMPARE(TrackBorder(), PaletteColour("TextFillColorPrimary"));
+    QTRY_COMPARE(m_icon->Foreground(), PaletteColour("TextFillColorPrimary"));
+    QTRY_COMPARE(PixelOf(*m_window, IconPoint(8, 8)), PaletteColour("TextFillColorPrimary"));
 
     QTest::mouseMove(m_window.get(), {150, 55});
-    QTRY_COMPARE(TrackBorder(), Key("SystemChromeGrayColor"));
-    QTRY_COMPARE(m_icon->Foreground(), Key("SystemChromeGrayColor"));
+    QTRY_COMPARE(TrackBorder(), PaletteColour("SystemChromeGrayColor"));
+    QTRY_COMPARE(m_icon->Foreground(), PaletteColour("SystemChromeGrayColor"));
 }
 
 void TestThemeSwitch::disabledUsesDisabledColours() {
@@ -184,8 +183,8 @@ void TestThemeSwitch::disabledUsesDisabledColours() {
     auto* icon = disabled->findChild<PathIcon*>(u"PART_Icon"_s);
     QTest::mouseMove(m_window.get(), track->mapToScene({18, 11}).toPoint());
     QCOMPARE(track->property("border").value<QObject*>()->property("color").value<QColor>(),
-             Key("ControlFillColorDisabled"));
-    QCOMPARE(icon->Foreground(), Key("ControlFillColorDisabled"));
+             PaletteColour("ControlFillColorDisabled"));
+    QCOMPARE(icon->Foreground(), PaletteColour("ControlFillColorDisabled"));
     QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, track->mapToScene({18, 11}).toPoint());
     QVERIFY(!disabled->property("checked").toBool());
 }
@@ -233,10 +232,10 @@ void TestThemeSwitch::toggleSwitchLook() {
         return object->property(name).value<QColor>();
     };
     QObject* outline = outer->property("border").value<QObject*>();
-    QTRY_COMPARE(colour(outer, "color"), Key(qPrintable(fill)));
-    QTRY_COMPARE(colour(outline, "color"), Key(qPrintable(border)));
+    QTRY_COMPARE(colour(outer, "color"), PaletteColour(qPrintable(fill)));
+    QTRY_COMPARE(colour(outline, "color"), PaletteColour(qPrintable(border)));
     QCOMPARE(outline->property("width").toDouble(), borderWidth);
-    QTRY_COMPARE(colour(knobOff, "color"), Key(qPrintable(knob)));
+    QTRY_COMPARE(colour(knobOff, "color"), PaletteColour(qPrintable(knob)));
     QCOMPARE(toggle->findChild<QQuickItem*>(u"SwitchAreaGrid"_s)
                  ->property("color")
                  .value<QColor>()
@@ -256,7 +255,8 @@ void TestThemeSwitch::toggleSwitchKnobMoves() {
     QTRY_VERIFY(knob->x() > off + 10);
     QVERIFY(bounds->isVisible());
     QVERIFY(knobOn->isVisible());
-    QCOMPARE(knobOn->property("color").value<QColor>(), Key("ControlStrokeColorSecondary"));
+    QCOMPARE(knobOn->property("color").value<QColor>(),
+             PaletteColour("ControlStrokeColorSecondary"));
 }
 
 Q_IMPORT_QML_PLUGIN(Kestu_Controls_CorePlugin)

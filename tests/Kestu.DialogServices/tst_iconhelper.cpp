@@ -1,7 +1,11 @@
 #include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.DialogServices/GeometryImageProvider.h"
 #include "Kestu.DialogServices/IconHelper.h"
 
+#include <QThread>
 #include <QtTest>
+
+#include <memory>
 
 using namespace Kestu::Controls::Core;
 using namespace Kestu::DialogServices;
@@ -31,6 +35,8 @@ private slots:
     void geometryGivesNothingForOtherResources_data();
     void geometryGivesNothingForOtherResources();
     void drawsInBlackWithoutTheColourKey();
+    void providerServesGeometriesAsWhiteImages();
+    void providerDrawsOnTheUiThreadOnly();
 
 private:
     static QImage Pixels(const QIcon& icon) {
@@ -195,6 +201,34 @@ void TestIconHelper::drawsInBlackWithoutTheColourKey() {
     ApplicationTheme::Current()->SetRequestedThemeVariant(ThemeVariant::Dark);
     const QImage image = Pixels(IconHelper::CreateWindowIconFromStreamGeometry(u"Wide"_s, 0.1));
     QCOMPARE(image.pixelColor(16, 16), QColor(Qt::black));
+}
+
+void TestIconHelper::providerServesGeometriesAsWhiteImages() {
+    GeometryImageProvider provider;
+    QSize size;
+    const QImage image = provider.requestImage(u"Tall"_s, &size, QSize(16, 16))
+                             .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(size, QSize(16, 16));
+    QCOMPARE(image.size(), QSize(16, 16));
+    // 50 x 100 fills the height and half the width, centred.
+    QCOMPARE(image.pixelColor(8, 0), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(8, 15), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(2, 8).alpha(), 0);
+    QCOMPARE(image.pixelColor(13, 8).alpha(), 0);
+
+    QCOMPARE(provider.requestImage(u"Wide"_s, &size, QSize()).size(), QSize(32, 32));
+    QVERIFY(provider.requestImage(u"Nothing"_s, &size, QSize(16, 16)).isNull());
+    QVERIFY(size.isEmpty());
+}
+
+void TestIconHelper::providerDrawsOnTheUiThreadOnly() {
+    GeometryImageProvider provider;
+    QImage image(1, 1, QImage::Format_ARGB32);
+    std::unique_ptr<QThread> thread(
+        QThread::create([&] { image = provider.requestImage(u"Wide"_s, nullptr, QSize(16, 16)); }));
+    thread->start();
+    QVERIFY(thread->wait(10000));
+    QVERIFY(image.isNull());
 }
 
 QTEST_MAIN(TestIconHelper)

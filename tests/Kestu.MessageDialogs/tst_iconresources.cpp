@@ -1,7 +1,7 @@
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
 #include "Kestu.MessageDialogs/ResourceDictionaries/IconResources.h"
 
-#include "tests/Support/Geometries.h"
+#include "tests/Support/Resources.h"
 
 #include <QtTest>
 

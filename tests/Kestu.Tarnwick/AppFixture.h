@@ -11,17 +11,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // A started program: App initialised, services built, main window shown under a desktop lifetime
-// whose event loop the test drives itself. The per-user data folder is a fresh temporary one.
+// whose event loop the test drives itself. The per-user data folder is a fresh temporary one;
+// `prepareDataHome` may put files into it before start-up.
 struct StartedApp {
     QTemporaryDir dataHome;
     std::unique_ptr<Kestu::Tarnwick::App> app = std::make_unique<Kestu::Tarnwick::App>();
     Kestu::Tarnwick::ClassicDesktopLifetime lifetime;
 
-    explicit StartedApp(bool withLifetime = true) {
+    explicit StartedApp(bool withLifetime = true,
+                        const std::function<void(const QString&)>& prepareDataHome = {}) {
         qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+        if (prepareDataHome)
+            prepareDataHome(dataHome.path());
         QGuiApplication::setQuitOnLastWindowClosed(false);
         app->Initialize();
         app->OnFrameworkInitializationCompleted(withLifetime ? &lifetime : nullptr);

@@ -2,7 +2,7 @@
 #include "Kestu.MessageDialogs/ResourceDictionaries/IconResources.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/AppResources.h"
 
-#include "tests/Support/Geometries.h"
+#include "tests/Support/Resources.h"
 
 #include <QMarginsF>
 #include <QtTest>

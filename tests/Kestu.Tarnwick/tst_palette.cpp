@@ -2,11 +2,13 @@
 #include "Kestu.Controls.Core/ControlTheme.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/ThemeColors.h"
 #include "tests/Support/QuickTestWindow.h"
+#include "tests/Support/Resources.h"
 
 #include <QFont>
 #include <QPalette>
 #include <QPointer>
 #include <QQmlEngineExtensionPlugin>
+#include <QQuickStyle>
 #include <QtTest>
 
 using namespace Kestu::Controls::Core;
@@ -36,12 +38,6 @@ private slots:
     void controlFontSizeIsTwelve();
 
 private:
-    static QColor Key(const char* key, ThemeVariant variant) {
-        return ApplicationTheme::Current()
-            ->FindResource(QString::fromLatin1(key), variant)
-            .value<QColor>();
-    }
-
     QQmlEngine m_engine;
 };
 
@@ -122,6 +118,7 @@ void TestPalette::initTestCase() {
     ApplicationTheme* theme = ApplicationTheme::Current();
     QVERIFY(theme);
     theme->Resources().AddMerged(new ThemeColors);
+    QQuickStyle::setStyle(u"Basic"_s);
     QVERIFY(InstallControlTheme());
     m_engine.addImportPath(u":/qt/qml"_s);
 }
@@ -248,7 +245,7 @@ Window {
         const auto* palette = button->property("palette").value<QObject*>();
         QVERIFY(palette);
         QCOMPARE(palette->property(qPrintable(role)).value<QColor>(),
-                 Key(qPrintable(key), variant));
+                 PaletteColour(qPrintable(key), variant));
     }
     // The scroll bar's handle is drawn in the palette's mid colour.
     auto* scrollBar = Find(*window, "scrollBar");
@@ -256,7 +253,7 @@ Window {
     auto* handle = scrollBar->property("contentItem").value<QQuickItem*>();
     QVERIFY(handle);
     QCOMPARE(handle->property("color").value<QColor>(),
-             Key("ControlStrokeColorSecondary", ThemeVariant::Dark));
+             PaletteColour("ControlStrokeColorSecondary", ThemeVariant::Dark));
 }
 
 void TestPalette::popupsOpenInTheCurrentColours() {
@@ -286,9 +283,10 @@ Window {
         QMetaObject::invokeMethod(menu, "open");
         QMetaObject::invokeMethod(dropDown, "open");
         QTRY_VERIFY(menu->property("opened").toBool());
-        QCOMPARE(colourOf(menu, "window"), Key("MenuFlyoutPresenterBackground", variant));
-        QCOMPARE(colourOf(item, "windowText"), Key("TextFillColorPrimary", variant));
-        QCOMPARE(colourOf(dropDown, "window"), Key("ComboBoxDropDownBackground", variant));
+        QCOMPARE(colourOf(menu, "window"), PaletteColour("MenuFlyoutPresenterBackground", variant));
+        QCOMPARE(colourOf(item, "windowText"), PaletteColour("TextFillColorPrimary", variant));
+        QCOMPARE(colourOf(dropDown, "window"),
+                 PaletteColour("ComboBoxDropDownBackground", variant));
         QMetaObject::invokeMethod(menu, "close");
         QMetaObject::invokeMethod(dropDown, "close");
         QTRY_VERIFY(!menu->property("visible").toBool());

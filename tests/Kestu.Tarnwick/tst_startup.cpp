@@ -2,6 +2,8 @@
 
 #include "Kestu.AppServices.Core/Interfaces/IDocumentHandlerService.h"
 #include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Infrastructure/Interfaces/IAppDataService.h"
+#include "Kestu.Infrastructure/Interfaces/IThemeSettingsService.h"
 #include "Kestu.Infrastructure/Interfaces/IUpdateCheckService.h"
 #include "Kestu.Tarnwick/Services/IAboutDialogService.h"
 #include "Kestu.Tarnwick/Services/IBrowserLauncher.h"
@@ -35,6 +37,8 @@ private slots:
     void compositionRegistersServicesInItsTableOrder() {
         StartedApp started(false);
         const std::vector<std::type_index> expected = {
+            typeid(Infrastructure::Interfaces::IAppDataService),
+            typeid(Infrastructure::Interfaces::IThemeSettingsService),
             typeid(Services::IThemeManager),
             typeid(AppServices::Core::Interfaces::IDocumentHandlerService),
             typeid(Services::IBrowserLauncher),

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Kestu::Controls::Core {
+
+// Selects the control module's Qt Quick Controls style, "Kestu.Controls.Core.Style", for the
+// application: every CheckBox takes the module's check-box look, every other control falls back
+// to the Basic style (which ControlTheme colours). Call before any QML engine imports
+// QtQuick.Controls; a QML file that imports QtQuick.Controls.Basic directly bypasses it.
+void SelectControlStyle();
+
+} // namespace Kestu::Controls::Core

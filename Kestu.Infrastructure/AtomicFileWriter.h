@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Kestu.Infrastructure/Storage/AtomicWrite.h"
+
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <functional>
+
+namespace Kestu::Infrastructure {
+
+// Writes files so that readers only ever see the old content or the complete new content: each
+// attempt writes a fresh temporary file beside the target ("<target>.xxxxxxxx.xxx.tmp"), forces
+// it onto the storage device, closes it and swaps it in (replace, or a rename that refuses to
+// overwrite when there is no target yet). Up to five attempts are made while the failure is a
+// transient I/O error, with waits of 100, 200, 300 and 400 ms that do not block the thread; the
+// error of the last attempt goes to the caller. The temporary file never outlives its attempt.
+//
+// Stateless apart from its seams: the file system and the way it waits, both substitutable for
+// tests. Runs on the caller's thread, which needs a Qt event loop for the waits.
+class AtomicFileWriter {
+public:
+    // Writes the whole content into the open, empty stream; may complete later. Called once per
+    // attempt, so it must be able to write the same content again.
+    using WriteOperation = std::function<QCoro::Task<>(Storage::FileStream&)>;
+    using Delay = std::function<QCoro::Task<>(std::chrono::milliseconds)>;
+
+    // The platform's file system; waits on Qt timers.
+    AtomicFileWriter();
+    AtomicFileWriter(Storage::IFileSystem& fileSystem, Delay delay = {});
+
+    QCoro::Task<> WriteAsync(QString targetPath, WriteOperation write) const;
+    QCoro::Task<> WriteOnceAsync(QString targetPath, WriteOperation write) const;
+
+    static bool IsTransient(const Storage::IoError& error);
+    void TryDeleteTempFile(const QString& temporaryPath) const;
+
+    // Waits on a precise Qt timer without blocking the thread.
+    static QCoro::Task<> WaitAsync(std::chrono::milliseconds duration);
+
+private:
+    Storage::IFileSystem* m_fileSystem;
+    Delay m_delay;
+};
+
+} // namespace Kestu::Infrastructure

@@ -1,0 +1,86 @@
+#include "Kestu.Infrastructure/JsonFileStore.h"
+
+#include "Kestu.Infrastructure/NativePath.h"
+
+namespace Kestu::Infrastructure {
+
+namespace {
+
+const QString EmptyWarning =
+    QStringLiteral("JSON file '{FilePath}' is empty; treating it as absent");
+const QString MalformedWarning =
+    QStringLiteral("JSON file '{FilePath}' is malformed; treating it as absent");
+const QString UnreadableWarning =
+    QStringLiteral("JSON file '{FilePath}' could not be read; treating it as absent");
+const QString InaccessibleWarning =
+    QStringLiteral("JSON file '{FilePath}' is inaccessible; treating it as absent");
+const QString BackedUpWarning =
+    QStringLiteral("JSON file '{FilePath}' was unusable when last loaded; backed it up to "
+                   "'{BackupFilePath}' before overwriting");
+const QString BackupFailedWarning = QStringLiteral(
+    "JSON file '{FilePath}' could not be backed up before overwriting a degraded load");
+
+} // namespace
+
+JsonFileStoreBase::JsonFileStoreBase(QString filePath, std::shared_ptr<Support::ILogger> logger,
+                                     Storage::IFileSystem& fileSystem, AtomicFileWriter writer)
+    : m_filePath(std::move(filePath))
+    , m_logger(Support::OrDiscarding(std::move(logger)))
+    , m_fileSystem(&fileSystem)
+    , m_writer(std::move(writer)) {}
+
+void JsonFileStoreBase::LoadDocument(const std::function<void(std::string_view)>& parse) {
+    const std::filesystem::path path = ToNativePath(m_filePath);
+    if (!m_fileSystem->FileExists(path)) {
+        m_lastLoadUnusable = false;
+        return;
+    }
+    try {
+        const std::string content = m_fileSystem->ReadAll(path);
+        if (content.empty())
+            m_logger->Warning(EmptyWarning, {m_filePath});
+        else
+            parse(content);
+        m_lastLoadUnusable = false;
+        return;
+    } catch (const nlohmann::json::exception&) {
+        m_logger->Warning(MalformedWarning, {m_filePath}, std::current_exception());
+    } catch (const Storage::IoError&) {
+        m_logger->Warning(UnreadableWarning, {m_filePath}, std::current_exception());
+    } catch (const Storage::AccessDeniedError&) {
+        m_logger->Warning(InaccessibleWarning, {m_filePath}, std::current_exception());
+    }
+    m_lastLoadUnusable = true;
+}
+
+void JsonFileStoreBase::BackUpExistingFile() {
+    const QString backupPath = m_filePath + QStringLiteral(".bak");
+    try {
+        const std::filesystem::path path = ToNativePath(m_filePath);
+        if (m_fileSystem->FileExists(path)) {
+            m_fileSystem->Copy(path, ToNativePath(backupPath));
+            m_logger->Warning(BackedUpWarning, {m_filePath, backupPath});
+        }
+        m_lastLoadUnusable = false;
+    } catch (const Storage::FileError&) {
+        m_logger->Warning(BackupFailedWarning, {m_filePath}, std::current_exception());
+    }
+}
+
+QCoro::Task<> JsonFileStoreBase::SaveDocumentAsync(std::function<std::string()> serialize) {
+    const std::filesystem::path folder = ToNativePath(m_filePath).parent_path();
+    if (!folder.empty())
+        m_fileSystem->CreateDirectories(folder);
+    if (m_lastLoadUnusable)
+        BackUpExistingFile();
+    // A named operation: g++ 12 destroys a capturing lambda twice when it is made inside a
+    // co_await operand.
+    AtomicFileWriter::WriteOperation write =
+        [serialize = std::move(serialize)](Storage::FileStream& stream) -> QCoro::Task<> {
+        stream.Write(serialize());
+        co_return;
+    };
+    co_await m_writer.WriteAsync(m_filePath, std::move(write));
+}
+
+} // namespace Kestu::Infrastructure

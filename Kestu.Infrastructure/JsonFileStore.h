@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Kestu.Infrastructure/AtomicFileWriter.h"
+#include "Kestu.Infrastructure/JsonTypeInfo.h"
+#include "Kestu.Support/Errors.h"
+#include "Kestu.Support/Logger.h"
+
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <string_view>
+
+namespace Kestu::Infrastructure {
+
+// The part of JsonFileStore<T> that does not depend on T: file handling and the warnings.
+class JsonFileStoreBase {
+public:
+    const QString& FilePath() const { return m_filePath; }
+    // True when the last Load met a file that exists but is unusable; cleared by a Load that
+    // finds the file absent, empty or usable, and by a successful backup.
+    bool LastLoadUnusable() const { return m_lastLoadUnusable; }
+
+    // Copies an existing file to "<file>.bak" (overwriting an older backup) and clears
+    // LastLoadUnusable; when the copy fails, logs a warning, keeps the flag and returns normally.
+    void BackUpExistingFile();
+
+protected:
+    JsonFileStoreBase(QString filePath, std::shared_ptr<Support::ILogger> logger,
+                      Storage::IFileSystem& fileSystem, AtomicFileWriter writer);
+
+    // The Load algorithm around `parse`, which turns the file's bytes into the value and throws
+    // nlohmann::json::exception when they are not a valid document for it; parse is not called
+    // for a missing or empty file.
+    void LoadDocument(const std::function<void(std::string_view)>& parse);
+    // Creates the folder, backs up an unusable file, then writes what `serialize` returns.
+    QCoro::Task<> SaveDocumentAsync(std::function<std::string()> serialize);
+
+private:
+    QString m_filePath;
+    std::shared_ptr<Support::ILogger> m_logger;
+    Storage::IFileSystem* m_fileSystem;
+    AtomicFileWriter m_writer;
+    bool m_lastLoadUnusable = false;
+};
+
+// Keeps one value of type T as a JSON document in one file (UTF-8, no byte-order mark).
+// Load never fails on a bad file: missing, empty, malformed and unreadable files all count as no
+// value, each but the missing one with a warning on the logger. A file that exists but was
+// unusable is copied to "<file>.bak" before the next save overwrites it. Saving goes through
+// AtomicFileWriter. Not thread-safe; the object must outlive a pending SaveAsync.
+template <typename T> class JsonFileStore : public JsonFileStoreBase {
+public:
+    JsonFileStore(QString filePath, JsonTypeInfo<T> typeInfo,
+                  std::shared_ptr<Support::ILogger> logger = {},
+                  Storage::IFileSystem& fileSystem = Storage::NativeFileSystem(),
+                  AtomicFileWriter writer = {})
+        : JsonFileStoreBase(std::move(filePath), std::move(logger), fileSystem, std::move(writer))
+        , m_typeInfo(std::move(typeInfo)) {}
+
+    // The stored value, or none; synchronous.
+    std::optional<T> Load() {
+        std::optional<T> value;
+        LoadDocument([&](std::string_view text) {
+            value = m_typeInfo.Read(
+                nlohmann::json::parse(text, nullptr, true, m_typeInfo.AllowComments));
+        });
+        return value;
+    }
+
+    // Completes when the file holds the value; errors go to the caller. Cancellation is checked
+    // by the JSON writer only, before each attempt's serialisation.
+    QCoro::Task<> SaveAsync(T value, std::stop_token cancellation = {}) {
+        return SaveDocumentAsync(
+            [info = m_typeInfo, value = std::move(value), cancellation]() -> std::string {
+                if (cancellation.stop_requested())
+                    throw Support::OperationCanceledError();
+                return info.Write(value).dump(info.WriteIndented ? 2 : -1);
+            });
+    }
+
+private:
+    JsonTypeInfo<T> m_typeInfo;
+};
+
+} // namespace Kestu::Infrastructure

@@ -1,0 +1,106 @@
+#include "Kestu.Infrastructure/Storage/AtomicWrite.h"
+
+#include <random>
+#include <string>
+#include <thread>
+
+namespace Kestu::Infrastructure::Storage {
+
+namespace {
+
+std::string RandomName() {
+    static constexpr char Alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof(Alphabet) - 2);
+    std::string name(12, '.');
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (i != 8)
+            name[i] = Alphabet[pick(generator)];
+    return name;
+}
+
+} // namespace
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
+    std::filesystem::path temporary = target;
+    temporary += "." + RandomName() + ".tmp";
+    return temporary;
+}
+
+void TryDeleteTempFile(IFileSystem& fileSystem, const std::filesystem::path& temporary) noexcept {
+    try {
+        fileSystem.Delete(temporary);
+    } catch (...) {
+    }
+}
+
+WriteAttempt::WriteAttempt(IFileSystem& fileSystem, std::filesystem::path target)
+    : m_fileSystem(fileSystem)
+    , m_target(std::move(target))
+    , m_temporary(TemporaryPathFor(m_target)) {
+    try {
+        m_stream.emplace(m_fileSystem.CreateExclusive(m_temporary));
+    } catch (...) {
+        TryDeleteTempFile(m_fileSystem, m_temporary);
+        throw;
+    }
+}
+
+WriteAttempt::~WriteAttempt() {
+    m_stream->CloseQuietly();
+    TryDeleteTempFile(m_fileSystem, m_temporary);
+}
+
+void WriteAttempt::Commit() {
+    m_stream->SyncToDevice();
+    m_stream->Close();
+    if (m_fileSystem.FileExists(m_target)) {
+        m_fileSystem.Replace(m_temporary, m_target);
+    } else {
+        try {
+            m_fileSystem.MoveNoReplace(m_temporary, m_target);
+        } catch (const IoError&) {
+            // Another writer was quicker: its file is there now, so replace that instead.
+            if (!m_fileSystem.FileExists(m_target))
+                throw;
+            m_fileSystem.Replace(m_temporary, m_target);
+        }
+    }
+    const std::filesystem::path folder = m_target.parent_path();
+    m_fileSystem.SyncDirectory(folder.empty() ? std::filesystem::path(".") : folder);
+}
+
+std::chrono::milliseconds RetryPolicy::DelayAfter(int attempt) {
+    return std::chrono::milliseconds(attempt * 100);
+}
+
+bool RetryPolicy::ShouldRetry(const IoError& error, int attempt) {
+    return attempt < MaxAttempts && IsTransient(error);
+}
+
+void WriteOnce(IFileSystem& fileSystem, const std::filesystem::path& target,
+               const ContentWriter& write) {
+    WriteAttempt attempt(fileSystem, target);
+    write(attempt.Stream());
+    attempt.Commit();
+}
+
+void Write(IFileSystem& fileSystem, const std::filesystem::path& target, const ContentWriter& write,
+           const Sleeper& sleep) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            WriteOnce(fileSystem, target, write);
+            return;
+        } catch (const IoError& error) {
+            if (!RetryPolicy::ShouldRetry(error, attempt))
+                throw;
+        }
+        const auto delay = RetryPolicy::DelayAfter(attempt);
+        if (sleep)
+            sleep(delay);
+        else
+            std::this_thread::sleep_for(delay);
+    }
+}
+
+} // namespace Kestu::Infrastructure::Storage

@@ -1,0 +1,49 @@
+#include "Kestu.Tarnwick/Services/ThemeManager.h"
+
+#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Support/Errors.h"
+
+namespace Kestu::Tarnwick::Services {
+
+using Controls::Core::ApplicationTheme;
+using Controls::Core::ThemeVariant;
+
+ThemeManager::ThemeManager(
+    std::shared_ptr<Infrastructure::Interfaces::IThemeSettingsService> themeSettingsService)
+    : m_themeSettingsService(std::move(themeSettingsService)) {
+    if (!m_themeSettingsService)
+        throw Support::ArgumentNullError(QStringLiteral("themeSettingsService"));
+}
+
+void ThemeManager::Initialize() {
+    try {
+        m_isDarkTheme = m_themeSettingsService->LoadTheme() == QLatin1String("Dark");
+    } catch (...) {
+        m_isDarkTheme = true;
+    }
+    ApplyThemeVariant();
+}
+
+void ThemeManager::SetTheme(bool isDarkTheme) {
+    if (isDarkTheme == m_isDarkTheme)
+        return;
+    m_isDarkTheme = isDarkTheme;
+    ApplyThemeVariant();
+    PersistThemeAsync(isDarkTheme ? QStringLiteral("Dark") : QStringLiteral("Light"));
+}
+
+void ThemeManager::ApplyThemeVariant() {
+    if (ApplicationTheme* theme = ApplicationTheme::Current())
+        theme->SetRequestedThemeVariant(m_isDarkTheme ? ThemeVariant::Dark : ThemeVariant::Light);
+}
+
+QCoro::Task<> ThemeManager::PersistThemeAsync(QString theme) {
+    // The service is kept alive by this copy; the manager itself is not touched after the start.
+    const auto service = m_themeSettingsService;
+    try {
+        co_await service->SaveThemeAsync(std::move(theme));
+    } catch (...) {
+    }
+}
+
+} // namespace Kestu::Tarnwick::Services

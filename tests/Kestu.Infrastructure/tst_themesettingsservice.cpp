@@ -1,0 +1,126 @@
+// ThemeSettingsService: only exactly "Light" or "Dark" is believed, saving writes the bare JSON
+// string, and a failed save is a warning, never an error.
+
+#include "Kestu.Infrastructure/AppDataService.h"
+#include "Kestu.Infrastructure/ThemeSettingsService.h"
+#include "Kestu.Support/Errors.h"
+#include "StorageTestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Kestu::Infrastructure;
+using namespace Kestu::Infrastructure::Testing;
+using Kestu::Support::CapturingLogger;
+using Kestu::Support::LogLevel;
+
+class ThemeSettingsServiceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        m_data.emplace();
+        QVERIFY(m_data->isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
+        m_logger = std::make_shared<CapturingLogger>();
+    }
+
+    // Building the service creates the data folder.
+    void constructionCreatesTheDataFolder() {
+        ThemeSettingsService service(std::make_shared<AppDataService>("Kestu.Tarnwick"), m_logger);
+        QVERIFY(QFileInfo(Folder()).isDir());
+        QVERIFY(!QFileInfo::exists(File()));
+    }
+
+    void constructionFailsWithoutTheFolder() {
+        WriteBytes(Folder(), "in the way");
+        QVERIFY_THROWS_EXCEPTION(
+            Storage::IoError,
+            ThemeSettingsService(std::make_shared<AppDataService>("Kestu.Tarnwick"), m_logger));
+        QVERIFY_THROWS_EXCEPTION(Kestu::Support::ArgumentNullError,
+                                 ThemeSettingsService(nullptr, m_logger));
+    }
+
+    void loadTheme_data() {
+        QTest::addColumn<QByteArray>("content"); // null: no file
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<int>("warnings");
+
+        QTest::newRow("missing") << QByteArray() << "Dark" << 0;
+        QTest::newRow("empty") << QByteArray("") << "Dark" << 1;
+        QTest::newRow("Light") << QByteArray("\"Light\"") << "Light" << 0;
+        QTest::newRow("Dark") << QByteArray("\"Dark\"") << "Dark" << 0;
+        QTest::newRow("lower case") << QByteArray("\"light\"") << "Dark" << 0;
+        QTest::newRow("upper case") << QByteArray("\"LIGHT\"") << "Dark" << 0;
+        QTest::newRow("trailing space") << QByteArray("\"Light \"") << "Dark" << 0;
+        QTest::newRow("other word") << QByteArray("\"System\"") << "Dark" << 0;
+        QTest::newRow("JSON null") << QByteArray("null") << "Dark" << 0;
+        QTest::newRow("opening brace") << QByteArray("{") << "Dark" << 1;
+        QTest::newRow("unquoted Light") << QByteArray("Light") << "Dark" << 1;
+        QTest::newRow("object") << QByteArray("{\"Theme\":\"Light\"}") << "Dark" << 1;
+        QTest::newRow("binary garbage") << QByteArray("\xde\xad\xbe\xef\x00\x01", 6) << "Dark" << 1;
+    }
+
+    void loadTheme() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, theme);
+        QFETCH(int, warnings);
+        QDir().mkpath(Folder());
+        if (!content.isNull())
+            WriteBytes(File(), content);
+        ThemeSettingsService service(std::make_shared<AppDataService>("Kestu.Tarnwick"), m_logger);
+        QCOMPARE(service.LoadTheme(), theme);
+        QCOMPARE(m_logger->Records(LogLevel::Warning).size(), warnings);
+        QCOMPARE(m_logger->Records().size(), warnings);
+    }
+
+    void saveWritesTheBareString_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Dark") << "Dark" << QByteArray("\"Dark\"");
+        QTest::newRow("Light") << "Light" << QByteArray("\"Light\"");
+    }
+
+    void saveWritesTheBareString() {
+        QFETCH(QString, theme);
+        QFETCH(QByteArray, bytes);
+        ThemeSettingsService service(std::make_shared<AppDataService>("Kestu.Tarnwick"), m_logger);
+        QVERIFY(!AwaitError(service.SaveThemeAsync(theme)));
+        QCOMPARE(ReadBytes(File()), bytes);
+        QCOMPARE(service.LoadTheme(), theme);
+        QVERIFY(m_logger->Records().isEmpty());
+    }
+
+    // A preference file nobody can write through: the save reports nothing to its caller, logs
+    // the warning with the error, and the file keeps its value.
+    void saveToAnImmutableFile() {
+        QDir().mkpath(Folder());
+        WriteBytes(File(), "\"Dark\"");
+        ImmutableFile fixed(File());
+        if (!fixed.Applied())
+            QSKIP("the file system refuses the immutable flag");
+        ThemeSettingsService service(std::make_shared<AppDataService>("Kestu.Tarnwick"), m_logger);
+
+        QVERIFY(!AwaitError(service.SaveThemeAsync(QStringLiteral("Light"))));
+
+        QCOMPARE(ReadBytes(File()), QByteArray("\"Dark\""));
+        const auto records = m_logger->Records();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].Level, LogLevel::Warning);
+        QCOMPARE(records[0].Template, QStringLiteral("Theme setting could not be saved"));
+        QVERIFY(Is<Storage::AccessDeniedError>(records[0].Error));
+        QCOMPARE(QDir(Folder()).entryList(QDir::Files), QStringList{"ThemeSettings.json"});
+    }
+
+private:
+    QString Folder() const { return m_data->filePath("Kestu.Tarnwick"); }
+    QString File() const { return Folder() + "/ThemeSettings.json"; }
+
+    std::optional<QTemporaryDir> m_data;
+    std::shared_ptr<CapturingLogger> m_logger;
+};
+
+QTEST_GUILESS_MAIN(ThemeSettingsServiceTest)
+#include "tst_themesettingsservice.moc"

@@ -1,0 +1,96 @@
+// The stored light/dark choice through the whole program: applied before the main window exists,
+// nothing written at start, every change from the window stored.
+
+#include "AppFixture.h"
+
+#include "Kestu.Controls.Core/ApplicationTheme.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace Kestu;
+using namespace Kestu::Tarnwick;
+using Controls::Core::ApplicationTheme;
+using Controls::Core::ThemeVariant;
+
+namespace {
+
+QString PreferenceFile(const QString& dataHome) {
+    return dataHome + QStringLiteral("/Kestu.Tarnwick/ThemeSettings.json");
+}
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+// Each change of the requested variant, and whether a main window existed at that moment.
+struct VariantChanges {
+    QList<std::pair<ThemeVariant, bool>> changes;
+    QMetaObject::Connection connection = QObject::connect(
+        ApplicationTheme::Current(), &ApplicationTheme::requestedThemeVariantChanged, [this] {
+            changes.append({ApplicationTheme::Current()->RequestedThemeVariant(),
+                            App::Current() && App::Current()->MainWindow()});
+        });
+    ~VariantChanges() { QObject::disconnect(connection); }
+};
+
+} // namespace
+
+class ThemePreferenceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void storedLightIsInForceBeforeTheWindowExists() {
+        VariantChanges variants;
+        StartedApp started(true, [](const QString& dataHome) {
+            QDir().mkpath(dataHome + QStringLiteral("/Kestu.Tarnwick"));
+            QFile file(PreferenceFile(dataHome));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("\"Light\"");
+        });
+
+        QCOMPARE(variants.changes.last().first, ThemeVariant::Light);
+        for (const auto& [variant, windowExisted] : variants.changes)
+            QVERIFY2(!windowExisted, "the variant changed after the main window was created");
+        QVERIFY(QTest::qWaitForWindowExposed(started.Window()));
+        QCOMPARE(ApplicationTheme::Current()->ActualThemeVariant(), ThemeVariant::Light);
+        QVERIFY(!started.ViewModel()->IsDarkTheme());
+        QVERIFY(!started.Find("ThemeSwitchControl")->property("checked").toBool());
+        const QColor light = ApplicationTheme::Current()
+                                 ->FindResource("SolidBackgroundFillColorBase", ThemeVariant::Light)
+                                 .value<QColor>();
+        QVERIFY(light != ApplicationTheme::Current()
+                             ->FindResource("SolidBackgroundFillColorBase", ThemeVariant::Dark)
+                             .value<QColor>());
+        QCOMPARE(started.Window()->color(), light);
+        QCOMPARE(started.Window()->grabWindow().pixelColor(2, started.Window()->height() - 2),
+                 light);
+    }
+
+    void withoutPreferenceTheProgramStartsDarkAndWritesNothing() {
+        StartedApp started;
+        QCOMPARE(ApplicationTheme::Current()->RequestedThemeVariant(), ThemeVariant::Dark);
+        QVERIFY(started.ViewModel()->IsDarkTheme());
+        QVERIFY(QFileInfo(started.dataHome.filePath("Kestu.Tarnwick")).isDir());
+        QTest::qWait(50);
+        QVERIFY(QDir(started.dataHome.filePath("Kestu.Tarnwick")).isEmpty());
+    }
+
+    // View › Toggle Theme and the switch both store the new choice.
+    void everyChangeFromTheWindowIsStored() {
+        StartedApp started;
+        const QString file = PreferenceFile(started.dataHome.path());
+        QObject* themeSwitch = started.Find("ThemeSwitchControl");
+
+        QVERIFY(QMetaObject::invokeMethod(started.Find("ToggleThemeMenuItem"), "trigger"));
+        QTRY_COMPARE(Read(file), QByteArray("\"Light\""));
+
+        QVERIFY(QMetaObject::invokeMethod(themeSwitch, "toggle"));
+        QMetaObject::invokeMethod(themeSwitch, "toggled");
+        QTRY_COMPARE(Read(file), QByteArray("\"Dark\""));
+        QCOMPARE(ApplicationTheme::Current()->RequestedThemeVariant(), ThemeVariant::Dark);
+    }
+};
+
+QTEST_MAIN(ThemePreferenceTest)
+#include "tst_themepreference.moc"
