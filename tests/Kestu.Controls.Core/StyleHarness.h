@@ -15,10 +15,9 @@
 // real offscreen window per case driven by real pointer, keyboard and focus input.
 namespace StyleTest {
 
-// Once per test executable, before any QML engine exists: selects the control style, installs
-// the control theme and a
-// palette whose 53 keys are all distinct, in light and dark, plus the geometry "TestGeometry"
-// (a right triangle), and selects light.
+// Once per test executable, before any QML engine exists: merges a palette whose 53 keys are all
+// distinct, in light and dark, plus the geometry "TestGeometry" (a right triangle); selects the
+// control style; installs the control theme; selects light.
 void InstallPalette();
 // The colour the palette key has in the variant in force.
 QColor PaletteColor(const QString& key);
