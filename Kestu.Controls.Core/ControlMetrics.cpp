@@ -2,6 +2,7 @@
 
 #include "Kestu.Controls.Core/ApplicationTheme.h"
 
+#include <QMarginsF>
 #include <QQmlEngine>
 
 namespace Kestu::Controls::Core {
@@ -25,6 +26,12 @@ double ControlMetrics::DataEntryControlHeight() const {
     return ApplicationTheme::Current()
         ->FindResource(QStringLiteral("DataEntryControlHeight"))
         .toDouble();
+}
+
+double ControlMetrics::MenuIconPresenterMargin() const {
+    const QVariant margin =
+        ApplicationTheme::Current()->FindResource(QStringLiteral("MenuIconPresenterMargin"));
+    return margin.canConvert<QMarginsF>() ? margin.value<QMarginsF>().right() : 12;
 }
 
 StreamGeometry* ControlMetrics::ChevronDownGeometry() const {

@@ -19,6 +19,7 @@ class ControlMetrics : public QObject {
     QML_SINGLETON
     Q_PROPERTY(double dataEntryControlHeight READ DataEntryControlHeight CONSTANT)
     Q_PROPERTY(double controlCornerRadius READ ControlCornerRadius CONSTANT)
+    Q_PROPERTY(double menuIconPresenterMargin READ MenuIconPresenterMargin CONSTANT)
     Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* chevronDownGeometry READ ChevronDownGeometry
                    CONSTANT)
     Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* chevronRightGeometry READ ChevronRightGeometry
@@ -32,6 +33,9 @@ public:
     double DataEntryControlHeight() const;
     // The stock corner radius of text boxes, combo boxes and check boxes.
     double ControlCornerRadius() const { return 4; }
+    // The gap after a menu item's icon: the right side of the application's
+    // "MenuIconPresenterMargin", 12 when the application defines none.
+    double MenuIconPresenterMargin() const;
     StreamGeometry* ChevronDownGeometry() const;
     StreamGeometry* ChevronRightGeometry() const;
 };

@@ -5,7 +5,9 @@
 namespace Kestu::Controls::Core {
 
 void SelectControlStyle() {
-    QQuickStyle::setStyle(QStringLiteral("Kestu.Controls.Core.Style"));
+    const QString style = QStringLiteral("Kestu.Controls.Core.Style");
+    if (QQuickStyle::name() != style)
+        QQuickStyle::setStyle(style);
 }
 
 } // namespace Kestu::Controls::Core

@@ -5,7 +5,8 @@ namespace Kestu::Controls::Core {
 // Selects the control module's Qt Quick Controls style, "Kestu.Controls.Core.Style", for the
 // application: every CheckBox takes the module's check-box look, every other control falls back
 // to the Basic style (which ControlTheme colours). Call before any QML engine imports
-// QtQuick.Controls; a QML file that imports QtQuick.Controls.Basic directly bypasses it.
+// QtQuick.Controls; later calls, once it is selected, do nothing. A QML file that imports
+// QtQuick.Controls.Basic directly bypasses it.
 void SelectControlStyle();
 
 } // namespace Kestu::Controls::Core

@@ -1,8 +1,10 @@
 import QtQuick
+import QtQuick.Controls.impl
 import Kestu.Controls.Core
 
-// A menu item's icon presenter: a box of presenterSize holding the item's path icon, centred; the
-// icon takes iconColor unless its glyph type colours it (StyledPathIcon).
+// A menu item's icon presenter: a box of presenterSize holding the item's icon, centred: a path
+// icon when it has a geometry (in iconColor unless its glyph type colours it, StyledPathIcon),
+// otherwise an image (an action's icon) tinted in imageColor.
 Item {
     id: presenter
 
@@ -11,6 +13,8 @@ Item {
     property alias iconColor: icon.inheritedForeground
     property alias glyphType: icon.glyphType
     property alias iconSize: icon.width
+    property alias imageSource: image.source
+    property alias imageColor: image.color
 
     objectName: "PART_IconPresenter"
     implicitWidth: presenterSize
@@ -20,7 +24,17 @@ Item {
         id: icon
 
         anchors.centerIn: parent
+        visible: geometry !== null
         width: 16
         height: width
+    }
+
+    IconImage {
+        id: image
+
+        anchors.centerIn: parent
+        visible: !icon.visible && source != ""
+        sourceSize.width: icon.width
+        sourceSize.height: icon.width
     }
 }

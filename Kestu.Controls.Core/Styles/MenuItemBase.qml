@@ -7,7 +7,9 @@ import Kestu.Controls.Core
 // "PART_ToggleIconPresenter" (the check mark of a checkable item), "PART_IconPresenter",
 // "PART_HeaderPresenter", "PART_InputGestureText" (the shortcut) and "PART_ChevronPath" (the arrow
 // of an item with a submenu). No state paints a highlight behind the text; the look of the state
-// in force is held in the properties below.
+// in force is held in the properties below. The icon is the item's path icon (iconGeometry) or
+// else its action's image icon, tinted in the action's icon colour when it sets one, else in the
+// icon colour of the style (a glyph type's colour winning).
 T.MenuItem {
     id: control
 
@@ -36,6 +38,10 @@ T.MenuItem {
     topPadding: 5
     bottomPadding: 5
     hoverEnabled: true
+    spacing: ControlMetrics.menuIconPresenterMargin
+    icon.width: iconSize
+    icon.height: iconSize
+    icon.color: action && action.icon.color.a > 0 ? action.icon.color : PathIconStyles.foreground(glyphType, false, enabled, iconColor)
 
     background: Rectangle {
         objectName: "PART_LayoutRoot"
@@ -71,8 +77,10 @@ T.MenuItem {
             iconGeometry: control.iconGeometry
             glyphType: control.glyphType
             iconColor: control.iconColor
+            imageSource: control.icon.source
+            imageColor: control.icon.color
             opacity: control.presenterOpacity
-            Layout.rightMargin: 10
+            Layout.rightMargin: control.spacing
         }
 
         MenuHeaderPresenter {
@@ -97,7 +105,7 @@ T.MenuItem {
 
         Item {
             visible: control.showsChevron
-            implicitWidth: 6 + 10
+            implicitWidth: 6 + control.spacing
         }
     }
 }
