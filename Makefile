@@ -1,10 +1,11 @@
-# Entry points: `make run`, `make test`, `make lint`, `make bench` and
+# Entry points: `make run`, `make test`, `make lint`, `make bench`, `make test-windows` and
 # `make gallery` (the controls gallery). All install what they need first.
 BUILD_DIR ?= build
+WINDOWS_BUILD_DIR ?= build-windows
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run gallery test lint bench clean
+.PHONY: all setup configure build run gallery test lint bench setup-windows test-windows clean
 
 all: build
 
@@ -37,5 +38,18 @@ bench: build
 		"$$b" || exit 1; \
 	done
 
+# Cross-builds the Qt-free storage core and its tests for Windows with mingw-w64 and runs them
+# under Wine, in a Wine prefix of their own under $(WINDOWS_BUILD_DIR).
+setup-windows:
+	@tools/setup.sh windows
+
+$(WINDOWS_BUILD_DIR)/build.ninja: | setup-windows
+	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
+
+test-windows: setup-windows $(WINDOWS_BUILD_DIR)/build.ninja
+	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(WINDOWS_BUILD_DIR)

@@ -4,12 +4,17 @@
 #include "Kestu.Controls.Core/ApplicationTheme.h"
 #include "Kestu.Controls.Core/ControlStyle.h"
 #include "Kestu.Controls.Core/ControlTheme.h"
+#include "Kestu.Controls.Core/SharedQmlEngine.h"
 #include "Kestu.DialogServices/GeometryImageProvider.h"
 #include "Kestu.Infrastructure/AppDataService.h"
 #include "Kestu.Infrastructure/ThemeSettingsService.h"
+#include "Kestu.MessageDialogs/Services/OperationFailureReporter.h"
+#include "Kestu.MessageDialogs/Services/ShowMessageDialogService.h"
 #include "Kestu.Support/Logger.h"
 #include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
+#include "Kestu.Tarnwick/Services/AboutDialogService.h"
 #include "Kestu.Tarnwick/Services/BrowserLauncher.h"
+#include "Kestu.Tarnwick/Services/DialogService.h"
 #include "Kestu.Tarnwick/Services/InterimServices.h"
 #include "Kestu.Tarnwick/Services/OwnerWindowProvider.h"
 #include "Kestu.Tarnwick/Services/ProductCatalog.h"
@@ -62,13 +67,11 @@ App* App::create(QQmlEngine*, QJSEngine*) {
 }
 
 QQmlEngine& App::Engine() {
-    if (!m_engine) {
-        m_engine = std::make_unique<QQmlEngine>();
-        m_engine->addImportPath(QStringLiteral(":/qt/qml"));
-        m_engine->addImageProvider(QString::fromLatin1(DialogServices::GeometryImageProvider::Id),
-                                   new DialogServices::GeometryImageProvider);
-    }
-    return *m_engine;
+    QQmlEngine& engine = Controls::Core::SharedQmlEngine();
+    const QString geometries = QString::fromLatin1(DialogServices::GeometryImageProvider::Id);
+    if (!engine.imageProvider(geometries))
+        engine.addImageProvider(geometries, new DialogServices::GeometryImageProvider);
+    return engine;
 }
 
 void App::Initialize() {
@@ -85,12 +88,21 @@ void App::Initialize() {
 
 std::unique_ptr<Support::ServiceContainer> App::BuildServices() {
     using namespace Services;
+    using MessageDialogs::Services::Interfaces::IOperationFailureReporter;
+    using MessageDialogs::Services::Interfaces::IShowMessageDialogService;
     using Support::ServiceContainer;
     auto services = std::make_unique<ServiceContainer>();
     services->AddSingleton<Support::ILogger>(
         [](ServiceContainer&) { return std::make_shared<Support::QtCategoryLogger>("kestu"); });
     services->AddSingleton<Infrastructure::Interfaces::IAppDataService>([](ServiceContainer&) {
         return std::make_shared<Infrastructure::AppDataService>(QStringLiteral("Kestu.Tarnwick"));
+    });
+    services->AddSingleton<IShowMessageDialogService>([](ServiceContainer&) {
+        return std::make_shared<MessageDialogs::Services::ShowMessageDialogService>();
+    });
+    services->AddSingleton<IOperationFailureReporter>([](ServiceContainer& c) {
+        return std::make_shared<MessageDialogs::Services::OperationFailureReporter>(
+            c.Get<IShowMessageDialogService>(), c.Get<Support::ILogger>());
     });
     services->AddSingleton<Infrastructure::Interfaces::IThemeSettingsService>(
         [](ServiceContainer& c) {
@@ -111,10 +123,13 @@ std::unique_ptr<Support::ServiceContainer> App::BuildServices() {
     services->AddSingleton<IOwnerWindowProvider>(
         [](ServiceContainer&) { return std::make_shared<OwnerWindowProvider>(); });
     services->AddSingleton<IDialogService>([](ServiceContainer& c) {
-        return std::make_shared<InterimDialogService>(c.Get<Support::ILogger>());
+        return std::make_shared<DialogService>(c.Get<IShowMessageDialogService>(),
+                                               c.Get<IOperationFailureReporter>(),
+                                               c.Get<IOwnerWindowProvider>());
     });
-    services->AddSingleton<IAboutDialogService>(
-        [](ServiceContainer&) { return std::make_shared<InterimAboutDialogService>(); });
+    services->AddSingleton<IAboutDialogService>([](ServiceContainer& c) {
+        return std::make_shared<AboutDialogService>(c.Get<IOwnerWindowProvider>());
+    });
     services->AddSingleton<Infrastructure::Interfaces::IUpdateCheckService>(
         [](ServiceContainer&) { return std::make_shared<InterimUpdateCheckService>(); });
     services->AddSingleton<IProductCatalog>(

@@ -50,7 +50,6 @@ public:
 
 private:
     std::unique_ptr<Support::ServiceContainer> m_services;
-    std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<Views::MainWindow> m_mainWindow;
 };
 

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and `make run` need; quick when all are present.
+#   tools/setup.sh          the native build (make run, make test, make lint, make bench)
+#   tools/setup.sh windows  the cross-built Windows tests of the storage core (make test-windows)
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ git pkg-config
+build_tools=(cmake ninja-build git pkg-config)
+
+native_packages=(
+    g++
     qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
@@ -12,6 +16,19 @@ packages=(
     qcoro-qt6-dev nlohmann-json3-dev fonts-inter openssl
     xvfb xauth libgl1-mesa-dri
 )
+
+# The mingw-w64 cross compiler with POSIX threads (std::thread), Wine to run its output, and the
+# header-only test framework of the Windows test executable.
+windows_packages=(g++-mingw-w64-x86-64-posix wine64 doctest-dev)
+
+case "${1:-native}" in
+native) packages=("${build_tools[@]}" "${native_packages[@]}") ;;
+windows) packages=("${build_tools[@]}" "${windows_packages[@]}") ;;
+*)
+    echo "usage: $0 [native|windows]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

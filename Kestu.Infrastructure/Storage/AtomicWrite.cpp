@@ -47,7 +47,9 @@ WriteAttempt::WriteAttempt(IFileSystem& fileSystem, std::filesystem::path target
 }
 
 WriteAttempt::~WriteAttempt() {
-    m_stream->CloseQuietly();
+    // Windows cannot delete a file that is still open, so the handle is released first, also
+    // when its Close failed and left it open.
+    m_stream.reset();
     TryDeleteTempFile(m_fileSystem, m_temporary);
 }
 

@@ -18,33 +18,6 @@ namespace Kestu::Infrastructure::Testing {
 
 namespace {
 
-class FaultyFileHandle final : public Storage::IFileHandle {
-public:
-    FaultyFileHandle(FaultyFileSystem& owner, std::unique_ptr<Storage::IFileHandle> inner,
-                     std::filesystem::path path)
-        : m_owner(owner)
-        , m_inner(std::move(inner))
-        , m_path(std::move(path)) {}
-
-    void Write(const char* data, std::size_t size) override {
-        m_owner.Enter(FileOp::Write, m_path);
-        m_inner->Write(data, size);
-    }
-    void SyncToDevice() override {
-        m_owner.Enter(FileOp::SyncToDevice, m_path);
-        m_inner->SyncToDevice();
-    }
-    void Close() override {
-        m_owner.Enter(FileOp::Close, m_path);
-        m_inner->Close();
-    }
-
-private:
-    FaultyFileSystem& m_owner;
-    std::unique_ptr<Storage::IFileHandle> m_inner;
-    std::filesystem::path m_path;
-};
-
 bool SetImmutable(const QString& path, bool on) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -68,91 +41,6 @@ QCoro::Task<> Catching(QCoro::Task<> task, std::exception_ptr* error) {
 }
 
 } // namespace
-
-void FaultyFileSystem::Enter(FileOp op, const std::filesystem::path& path) {
-    {
-        std::lock_guard lock(m_mutex);
-        m_log.append(op);
-    }
-    if (Fault)
-        Fault(op, path);
-}
-
-int FaultyFileSystem::Calls(FileOp op) const {
-    std::lock_guard lock(m_mutex);
-    return static_cast<int>(m_log.count(op));
-}
-
-QList<FileOp> FaultyFileSystem::Log() const {
-    std::lock_guard lock(m_mutex);
-    return m_log;
-}
-
-void FaultyFileSystem::ClearLog() {
-    std::lock_guard lock(m_mutex);
-    m_log.clear();
-}
-
-bool FaultyFileSystem::FileExists(const std::filesystem::path& path) {
-    Enter(FileOp::FileExists, path);
-    return m_native.FileExists(path);
-}
-
-bool FaultyFileSystem::DirectoryExists(const std::filesystem::path& path) {
-    Enter(FileOp::DirectoryExists, path);
-    return m_native.DirectoryExists(path);
-}
-
-void FaultyFileSystem::CreateDirectories(const std::filesystem::path& path) {
-    Enter(FileOp::CreateDirectories, path);
-    m_native.CreateDirectories(path);
-}
-
-std::unique_ptr<Storage::IFileHandle>
-FaultyFileSystem::CreateExclusive(const std::filesystem::path& path) {
-    Enter(FileOp::CreateExclusive, path);
-    return std::make_unique<FaultyFileHandle>(*this, m_native.CreateExclusive(path), path);
-}
-
-std::string FaultyFileSystem::ReadAll(const std::filesystem::path& path) {
-    Enter(FileOp::ReadAll, path);
-    return m_native.ReadAll(path);
-}
-
-void FaultyFileSystem::Replace(const std::filesystem::path& replacement,
-                               const std::filesystem::path& target) {
-    Enter(FileOp::Replace, target);
-    m_native.Replace(replacement, target);
-}
-
-void FaultyFileSystem::MoveNoReplace(const std::filesystem::path& from,
-                                     const std::filesystem::path& to) {
-    Enter(FileOp::MoveNoReplace, to);
-    m_native.MoveNoReplace(from, to);
-}
-
-void FaultyFileSystem::SyncDirectory(const std::filesystem::path& folder) noexcept {
-    try {
-        Enter(FileOp::SyncDirectory, folder);
-    } catch (...) {
-    }
-    m_native.SyncDirectory(folder);
-}
-
-void FaultyFileSystem::Copy(const std::filesystem::path& from, const std::filesystem::path& to) {
-    Enter(FileOp::Copy, from);
-    m_native.Copy(from, to);
-}
-
-void FaultyFileSystem::Delete(const std::filesystem::path& path) {
-    Enter(FileOp::Delete, path);
-    m_native.Delete(path);
-}
-
-void ThrowWin32Error(std::uint32_t code, const std::filesystem::path& path) {
-    Storage::ThrowFileError(Storage::KindOfWin32Error(code), static_cast<int>(code),
-                            "injected failure", path, "Windows error " + std::to_string(code));
-}
 
 ImmutableFile::ImmutableFile(const QString& path)
     : m_path(path)

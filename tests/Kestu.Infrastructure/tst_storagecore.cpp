@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <functional>
+#include <vector>
 
 using namespace Kestu::Infrastructure;
 using namespace Kestu::Infrastructure::Storage;
@@ -242,7 +243,8 @@ private slots:
 
         QCOMPARE(ReadBytes(target), QByteArray::fromStdString(content));
         QVERIFY(TemporaryFilesOf(target).isEmpty());
-        const QList<FileOp> log = fs.Log();
+        const std::vector<FileOp> ops = fs.Log();
+        const QList<FileOp> log(ops.begin(), ops.end());
         const auto lastWrite = log.lastIndexOf(FileOp::Write);
         const auto sync = log.indexOf(FileOp::SyncToDevice);
         const auto close = log.indexOf(FileOp::Close);

@@ -4,6 +4,7 @@
 #include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
 #include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
 #include "Kestu.Tarnwick/Views/MainWindow.h"
+#include "tests/Support/WindowDriver.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -36,20 +37,8 @@ struct StartedApp {
     Kestu::Tarnwick::ViewModels::MainViewModel* ViewModel() const {
         return app->Services()->Get<Kestu::Tarnwick::ViewModels::MainViewModel>().get();
     }
-    // By automation id, through object children and then through the visual item tree (views
-    // parent their delegates visually only).
+    // By automation id, through object children and then through the visual item tree.
     template <typename T = QObject> T* Find(const QString& automationId) const {
-        if (T* found = Window()->findChild<T*>(automationId))
-            return found;
-        return qobject_cast<T*>(FindItem(Window()->contentItem(), automationId));
-    }
-
-    static QQuickItem* FindItem(QQuickItem* item, const QString& automationId) {
-        if (item->objectName() == automationId)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = FindItem(child, automationId))
-                return found;
-        return nullptr;
+        return Kestu::Tests::Element<T>(Window(), automationId);
     }
 };

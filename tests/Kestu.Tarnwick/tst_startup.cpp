@@ -5,6 +5,8 @@
 #include "Kestu.Infrastructure/Interfaces/IAppDataService.h"
 #include "Kestu.Infrastructure/Interfaces/IThemeSettingsService.h"
 #include "Kestu.Infrastructure/Interfaces/IUpdateCheckService.h"
+#include "Kestu.MessageDialogs/Services/Interfaces/IOperationFailureReporter.h"
+#include "Kestu.MessageDialogs/Services/Interfaces/IShowMessageDialogService.h"
 #include "Kestu.Tarnwick/Services/IAboutDialogService.h"
 #include "Kestu.Tarnwick/Services/IBrowserLauncher.h"
 #include "Kestu.Tarnwick/Services/IDialogService.h"
@@ -38,6 +40,8 @@ private slots:
         StartedApp started(false);
         const std::vector<std::type_index> expected = {
             typeid(Infrastructure::Interfaces::IAppDataService),
+            typeid(MessageDialogs::Services::Interfaces::IShowMessageDialogService),
+            typeid(MessageDialogs::Services::Interfaces::IOperationFailureReporter),
             typeid(Infrastructure::Interfaces::IThemeSettingsService),
             typeid(Services::IThemeManager),
             typeid(AppServices::Core::Interfaces::IDocumentHandlerService),

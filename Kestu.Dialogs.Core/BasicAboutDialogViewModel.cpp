@@ -1,0 +1,16 @@
+#include "Kestu.Dialogs.Core/BasicAboutDialogViewModel.h"
+
+namespace Kestu::Dialogs::Core {
+
+BasicAboutDialogViewModel::BasicAboutDialogViewModel(QString applicationName, QString versionNumber,
+                                                     QString iconAssetPath, QObject* parent)
+    : ViewModelBase(parent)
+    , m_applicationName(std::move(applicationName))
+    , m_versionNumber(std::move(versionNumber))
+    , m_iconAssetPath(std::move(iconAssetPath)) {}
+
+bool BasicAboutDialogViewModel::HasIconAsset() const {
+    return !m_iconAssetPath.trimmed().isEmpty();
+}
+
+} // namespace Kestu::Dialogs::Core

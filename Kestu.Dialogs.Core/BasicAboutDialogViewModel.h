@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Kestu.Support/ViewModelBase.h"
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace Kestu::Dialogs::Core {
+
+// What the about window shows: the product's name, its version text and its icon, given once at
+// construction and never changed. HasIconAsset is true exactly when IconAssetPath is neither
+// empty nor only white space; otherwise the window shows the application glyph instead.
+class BasicAboutDialogViewModel : public Support::ViewModelBase {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the about service")
+    Q_PROPERTY(QString applicationName READ ApplicationName CONSTANT)
+    Q_PROPERTY(QString versionNumber READ VersionNumber CONSTANT)
+    Q_PROPERTY(QString iconAssetPath READ IconAssetPath CONSTANT)
+    Q_PROPERTY(bool hasIconAsset READ HasIconAsset CONSTANT)
+public:
+    BasicAboutDialogViewModel(QString applicationName, QString versionNumber, QString iconAssetPath,
+                              QObject* parent = nullptr);
+
+    const QString& ApplicationName() const { return m_applicationName; }
+    const QString& VersionNumber() const { return m_versionNumber; }
+    // Asset locator of the product's image, e.g. "Kestu.Tarnwick/Assets/Images/x.png".
+    const QString& IconAssetPath() const { return m_iconAssetPath; }
+    bool HasIconAsset() const;
+
+private:
+    QString m_applicationName;
+    QString m_versionNumber;
+    QString m_iconAssetPath;
+};
+
+} // namespace Kestu::Dialogs::Core

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Kestu.Controls.Core/DialogWindow.h"
+#include "Kestu.Controls.Core/ResourceDictionary.h"
+#include "Kestu.MessageDialogs/MessageDialogButton.h"
+#include "Kestu.MessageDialogs/Services/MessageDialogType.h"
+
+#include <QHash>
+#include <QList>
+#include <QQmlListProperty>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QQuickItem;
+
+namespace Kestu::MessageDialogs {
+
+// The modal message dialog: a title, a wrapped message, the glyph of its kind and a right-aligned
+// row of answer buttons, the first of them the default button (Enter). Response is the kind's
+// default answer until an answer button closes the window; any other close (title bar, Esc)
+// leaves it there. The layout is MessageDialogWindow.qml; it sizes itself to its content and
+// cannot be resized. Built fresh for each question by the message dialog service. UI thread only.
+class MessageDialog : public Controls::Core::DialogWindow {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the message dialog service")
+    Q_PROPERTY(QString dialogTitle READ DialogTitle WRITE SetDialogTitle NOTIFY dialogTitleChanged)
+    Q_PROPERTY(QString message READ Message WRITE SetMessage NOTIFY messageChanged)
+    Q_PROPERTY(QQmlListProperty<Kestu::MessageDialogs::MessageDialogButton> buttons READ ButtonsList
+                   NOTIFY buttonsChanged)
+public:
+    // Throws Support::ArgumentOutOfRangeError (parameter "type") for a type outside the
+    // enumeration; the window is then never shown.
+    MessageDialog(const QString& title, const QString& message, Services::MessageDialogType type,
+                  QObject* parent = nullptr);
+    ~MessageDialog() override;
+
+    QString DialogTitle() const { return m_dialogTitle; }
+    void SetDialogTitle(const QString& value);
+    QString Message() const { return m_message; }
+    void SetMessage(const QString& value);
+    Services::MessageDialogResponse Response() const { return m_response; }
+    // The answer buttons, left to right.
+    const QList<MessageDialogButton*>& Buttons() const { return m_buttons; }
+    // The resource key of the geometry drawn as the window icon (ThemedIcon).
+    const QString& IconGeometryKey() const { return m_iconGeometryKey; }
+
+    // A resource as the dialog's content sees it: the window's own resources (which merge
+    // IconResources) first, then the application's. Undefined when neither has the key.
+    Q_INVOKABLE QVariant findResource(const QString& key) const;
+
+signals:
+    void dialogTitleChanged();
+    void messageChanged();
+    void buttonsChanged();
+
+private:
+    void InitializeComponent();
+    void AddButton(const QString& caption, Services::MessageDialogResponse answer, bool isDefault);
+    QQmlListProperty<MessageDialogButton> ButtonsList();
+
+    QString m_dialogTitle;
+    QString m_message;
+    Services::MessageDialogResponse m_response = Services::MessageDialogResponse::Ok;
+    QList<MessageDialogButton*> m_buttons;
+    QString m_iconGeometryKey;
+    Controls::Core::ResourceDictionary m_resources;
+    QHash<QString, QQuickItem*> m_glyphs;
+};
+
+} // namespace Kestu::MessageDialogs

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace Kestu::MessageDialogs {
+
+// One answer button of a message dialog as the dialog's layout shows it. Its automation id is the
+// caption followed by "Button". click() is what the button does when pressed.
+class MessageDialogButton : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by MessageDialog")
+    Q_PROPERTY(QString caption READ Caption CONSTANT)
+    Q_PROPERTY(QString automationId READ AutomationId CONSTANT)
+    Q_PROPERTY(bool isDefault READ IsDefault CONSTANT)
+public:
+    MessageDialogButton(QString caption, bool isDefault, QObject* parent = nullptr);
+
+    const QString& Caption() const { return m_caption; }
+    QString AutomationId() const { return m_caption + QStringLiteral("Button"); }
+    bool IsDefault() const { return m_isDefault; }
+
+    Q_INVOKABLE void click() { emit Clicked(); }
+
+signals:
+    void Clicked();
+
+private:
+    QString m_caption;
+    bool m_isDefault;
+};
+
+} // namespace Kestu::MessageDialogs
