@@ -61,6 +61,11 @@ QColor PaletteColor(const QString& key, double opacity) {
     return color;
 }
 
+QColor Expected(const QString& keyOrColour) {
+    return keyOrColour.startsWith(u'#') ? QColor::fromString(keyOrColour)
+                                        : PaletteColor(keyOrColour);
+}
+
 void SelectVariant(bool dark) {
     ApplicationTheme::Current()->SetRequestedThemeVariant(dark ? ThemeVariant::Dark
                                                                : ThemeVariant::Light);
@@ -175,6 +180,33 @@ QObject* Window::Part(QQuickItem* item, const QString& partName) const {
 
 QPoint Window::Centre(QQuickItem* item) const {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+bool Window::Apply(QQuickItem* control, int states) {
+    if (states & StyleTest::Focus) {
+        control->forceActiveFocus(Qt::TabFocusReason);
+        if (!control->hasActiveFocus())
+            return false;
+    }
+    if (states & StyleTest::Hover) {
+        Hover(control);
+        if (!QTest::qWaitFor([&] { return control->property("hovered").toBool(); }))
+            return false;
+    }
+    if (states & StyleTest::Open) {
+        auto* popup = control->property("popup").value<QObject*>();
+        if (!popup || !QMetaObject::invokeMethod(popup, "open") ||
+            !QTest::qWaitFor([&] { return popup->property("opened").toBool(); }))
+            return false;
+    }
+    if (states & StyleTest::Pressed) {
+        Press(control);
+        if (!QTest::qWaitFor([&] { return control->property("pressed").toBool(); }))
+            return false;
+    }
+    if (states & StyleTest::Disabled)
+        control->setEnabled(false);
+    return true;
 }
 
 void Window::Hover(QQuickItem* item) {

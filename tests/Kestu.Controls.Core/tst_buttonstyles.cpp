@@ -3,28 +3,9 @@
 #include <QtTest>
 
 using namespace StyleTest;
+using namespace StyleTest::Key;
 
 namespace {
-
-// States to bring a button into, applied in this order.
-enum State { Rest = 0, Focus = 1, Hover = 2, Pressed = 4, Disabled = 8 };
-
-// A palette key, or a literal colour such as "#00ffffff".
-QColor Expected(const QString& key) {
-    return key.startsWith(u'#') ? QColor::fromString(key) : PaletteColor(key);
-}
-
-const QString CFDefault = QStringLiteral("ControlFillColorDefault");
-const QString CFSecondary = QStringLiteral("ControlFillColorSecondary");
-const QString CFTertiary = QStringLiteral("ControlFillColorTertiary");
-const QString CFDisabled = QStringLiteral("ControlFillColorDisabled");
-const QString CSDefault = QStringLiteral("ControlStrokeColorDefault");
-const QString CSSecondary = QStringLiteral("ControlStrokeColorSecondary");
-const QString CSDisabled = QStringLiteral("ControlStrokeColorDisabled");
-const QString TFPrimary = QStringLiteral("TextFillColorPrimary");
-const QString TFSecondary = QStringLiteral("TextFillColorSecondary");
-const QString TFDisabled = QStringLiteral("TextFillColorDisabled");
-const QString Transparent = QStringLiteral("#00ffffff");
 
 const QStringList AllButtons = {"RegularButton", "ToolbarButton", "InlineButton", "EditButton",
                                 "TextBoxButton", "LayoutButton",  "PresetButton", "MenuItemButton"};
@@ -204,20 +185,7 @@ void TestButtonStyles::stateLooks() {
     QObject* presenter = window.Part(button, "PART_ContentPresenter");
     QVERIFY(presenter);
 
-    if (states & Focus) {
-        button->forceActiveFocus(Qt::TabFocusReason);
-        QVERIFY(button->hasActiveFocus());
-    }
-    if (states & Hover) {
-        window.Hover(button);
-        QTRY_VERIFY(button->property("hovered").toBool());
-    }
-    if (states & Pressed) {
-        window.Press(button);
-        QTRY_VERIFY(button->property("down").toBool());
-    }
-    if (states & Disabled)
-        button->setEnabled(false);
+    QVERIFY(window.Apply(button, states));
 
     QTRY_COMPARE(Read(presenter, "color").value<QColor>(), Expected(background));
     QTRY_COMPARE(Read(presenter, "border.color").value<QColor>(), Expected(border));
