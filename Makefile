@@ -1,11 +1,11 @@
-# Entry points: `make run`, `make test`, `make lint`, `make bench` and `make test-windows`. All install
-# what they need first.
+# Entry points: `make run`, `make test`, `make lint`, `make bench`, `make test-windows` and
+# `make gallery` (the controls gallery). All install what they need first.
 BUILD_DIR ?= build
 WINDOWS_BUILD_DIR ?= build-windows
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build run test lint bench setup-windows test-windows clean
+.PHONY: all setup configure build run gallery test lint bench setup-windows test-windows clean
 
 all: build
 
@@ -22,6 +22,9 @@ build: configure
 
 run: build
 	@tools/run.sh $(BUILD_DIR)/Kestu.Tarnwick/Kestu.Tarnwick
+
+gallery: build
+	@tools/run.sh $(BUILD_DIR)/Kestu.Controls.Gallery/Kestu.Controls.Gallery
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

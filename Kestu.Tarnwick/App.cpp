@@ -3,6 +3,7 @@
 #include "Kestu.AppServices.Core/ApplicationVersion.h"
 #include "Kestu.AppServices.Core/DocumentHandlerService.h"
 #include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ControlStyle.h"
 #include "Kestu.Controls.Core/ControlTheme.h"
 #include "Kestu.Controls.Core/SharedQmlEngine.h"
 #include "Kestu.DialogServices/GeometryImageProvider.h"
@@ -80,7 +81,9 @@ void App::Initialize() {
     theme->SetRequestedThemeVariant(Controls::Core::ThemeVariant::Default);
     theme->Resources().AddMerged(new Views::ResourceDictionaries::ThemeColors);
     theme->Resources().AddMerged(new Views::ResourceDictionaries::AppResources);
-    // Stock controls in the palette's colours, 12 px controls, the control module's resources.
+    // The control module's style (its check boxes, Basic for the rest), stock controls in the
+    // palette's colours, 12 px controls, the control module's resources.
+    Controls::Core::SelectControlStyle();
     Controls::Core::InstallControlTheme();
     QCoreApplication::setApplicationName(QStringLiteral("Kestu.Tarnwick"));
 }

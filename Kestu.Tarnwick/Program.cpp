@@ -7,7 +7,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLoggingCategory>
-#include <QQuickStyle>
 
 namespace Kestu::Tarnwick {
 
@@ -19,7 +18,6 @@ std::unique_ptr<QGuiApplication> Program::BuildApp(int& argc, char** argv) {
         QFontDatabase::addApplicationFont(fonts.filePath(file));
     QGuiApplication::setFont(QFont(QStringLiteral("Inter")));
     QLoggingCategory::setFilterRules(QStringLiteral("qt.*.debug=false\nqt.*.info=false"));
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
     return application;
 }
 
