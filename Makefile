@@ -1,5 +1,6 @@
 # Entry points: `make run`, `make test`, `make lint`, `make bench`, `make test-sanitize`,
-# `make fuzz` and `make test-windows`. All install what they need first.
+# `make fuzz`, `make test-windows` and `make gallery` (the controls gallery). All install what
+# they need first.
 BUILD_DIR ?= build
 WINDOWS_BUILD_DIR ?= build-windows
 BUILD_TYPE ?= RelWithDebInfo
@@ -10,8 +11,8 @@ ASAN_BUILD_DIR ?= build-asan
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup setup-fuzz configure build run test lint bench test-sanitize fuzz setup-windows \
-	test-windows clean
+.PHONY: all setup setup-fuzz configure build run gallery test lint bench test-sanitize fuzz \
+	setup-windows test-windows clean
 
 all: build
 
@@ -31,6 +32,9 @@ build: configure
 
 run: build
 	@tools/run.sh $(BUILD_DIR)/Kestu.Tarnwick/Kestu.Tarnwick
+
+gallery: build
+	@tools/run.sh $(BUILD_DIR)/Kestu.Controls.Gallery/Kestu.Controls.Gallery
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

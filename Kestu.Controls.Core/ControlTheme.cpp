@@ -1,6 +1,7 @@
 #include "Kestu.Controls.Core/ControlTheme.h"
 
 #include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ResourceDictionaries/CheckBoxResourceDictionary.h"
 #include "Kestu.Controls.Core/ResourceDictionaries/ControlResourceDictionary.h"
 #include "Kestu.Controls.Core/Styles/ThemeSwitchStyles.h"
 
@@ -183,6 +184,7 @@ ControlTheme* InstallControlTheme() {
 
     ResourceDictionary& resources = theme->Resources();
     resources.AddMerged(new ResourceDictionaries::ControlResourceDictionary);
+    resources.AddMerged(new ResourceDictionaries::CheckBoxResourceDictionary(theme));
     resources.AddMerged(new Styles::ThemeSwitchStyles);
 
     const QVariant fontSize = theme->FindResource(QStringLiteral("ControlContentThemeFontSize"));

@@ -45,9 +45,10 @@ private:
 };
 
 // Call once at start-up, after the QGuiApplication exists and before any QML is loaded: merges the
-// control module's resources (ControlResourceDictionary and the theme switch's geometries) into
-// the application resources, makes ControlContentThemeFontSize (12 px) the default font size, and
-// installs the ControlTheme. Later calls return the same instance; null without a QGuiApplication.
+// control module's resources (ControlResourceDictionary, CheckBoxResourceDictionary and the theme
+// switch's geometries) into the application resources, makes ControlContentThemeFontSize (12 px)
+// the default font size, and installs the ControlTheme. Later calls return the same instance; null
+// without a QGuiApplication.
 ControlTheme* InstallControlTheme();
 
 } // namespace Kestu::Controls::Core

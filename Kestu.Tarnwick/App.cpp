@@ -1,12 +1,16 @@
 #include "Kestu.Tarnwick/App.h"
 
+#include "Kestu.AppServices.Core/ApplicationVersion.h"
 #include "Kestu.AppServices.Core/DocumentHandlerService.h"
 #include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ControlStyle.h"
 #include "Kestu.Controls.Core/ControlTheme.h"
 #include "Kestu.Controls.Core/SharedQmlEngine.h"
 #include "Kestu.DialogServices/GeometryImageProvider.h"
 #include "Kestu.Infrastructure/AppDataService.h"
+#include "Kestu.Infrastructure/Http/HttpClientFactory.h"
 #include "Kestu.Infrastructure/ThemeSettingsService.h"
+#include "Kestu.Infrastructure/UpdateCheckService.h"
 #include "Kestu.MessageDialogs/Services/OperationFailureReporter.h"
 #include "Kestu.MessageDialogs/Services/ShowMessageDialogService.h"
 #include "Kestu.Support/Logger.h"
@@ -14,7 +18,6 @@
 #include "Kestu.Tarnwick/Services/AboutDialogService.h"
 #include "Kestu.Tarnwick/Services/BrowserLauncher.h"
 #include "Kestu.Tarnwick/Services/DialogService.h"
-#include "Kestu.Tarnwick/Services/InterimServices.h"
 #include "Kestu.Tarnwick/Services/OwnerWindowProvider.h"
 #include "Kestu.Tarnwick/Services/ProductCatalog.h"
 #include "Kestu.Tarnwick/Services/ThemeManager.h"
@@ -34,10 +37,6 @@ namespace {
 
 App* g_current = nullptr;
 
-// Interim until the build settings exist.
-const QString kDocumentationSiteBaseAddress = QStringLiteral("https://docs.kestu.example");
-const QString kProductSlug = QStringLiteral("kestu-tarnwick");
-
 QCoro::Task<> LoadViewModelState(QPointer<ViewModels::MainViewModel> viewModel) {
     if (viewModel)
         co_await viewModel->LoadViewModelStateAsync();
@@ -46,7 +45,11 @@ QCoro::Task<> LoadViewModelState(QPointer<ViewModels::MainViewModel> viewModel) 
 } // namespace
 
 App::App(QObject* parent)
-    : QObject(parent) {
+    : App(AppSettings::CompiledIn(), parent) {}
+
+App::App(AppSettings settings, QObject* parent)
+    : QObject(parent)
+    , m_settings(std::move(settings)) {
     g_current = this;
 }
 
@@ -78,7 +81,9 @@ void App::Initialize() {
     theme->SetRequestedThemeVariant(Controls::Core::ThemeVariant::Default);
     theme->Resources().AddMerged(new Views::ResourceDictionaries::ThemeColors);
     theme->Resources().AddMerged(new Views::ResourceDictionaries::AppResources);
-    // Stock controls in the palette's colours, 12 px controls, the control module's resources.
+    // The control module's style (its check boxes, Basic for the rest), stock controls in the
+    // palette's colours, 12 px controls, the control module's resources.
+    Controls::Core::SelectControlStyle();
     Controls::Core::InstallControlTheme();
     QCoreApplication::setApplicationName(QStringLiteral("Kestu.Tarnwick"));
 }
@@ -111,9 +116,9 @@ std::unique_ptr<Support::ServiceContainer> App::BuildServices() {
             c.Get<Infrastructure::Interfaces::IThemeSettingsService>());
     });
     services->AddSingleton<AppServices::Core::Interfaces::IDocumentHandlerService>(
-        [](ServiceContainer&) {
+        [settings = m_settings](ServiceContainer&) {
             return std::make_shared<AppServices::Core::DocumentHandlerService>(
-                kDocumentationSiteBaseAddress + u'/' + kProductSlug);
+                settings.DocumentationSiteBaseAddress + u'/' + settings.ProductSlug);
         });
     services->AddSingleton<IBrowserLauncher>(
         [](ServiceContainer&) { return std::make_shared<BrowserLauncher>(); });
@@ -127,8 +132,22 @@ std::unique_ptr<Support::ServiceContainer> App::BuildServices() {
     services->AddSingleton<IAboutDialogService>([](ServiceContainer& c) {
         return std::make_shared<AboutDialogService>(c.Get<IOwnerWindowProvider>());
     });
+    services->AddSingleton<Infrastructure::Http::HttpClientFactory>(
+        [settings = m_settings](ServiceContainer&) {
+            auto clients = std::make_shared<Infrastructure::Http::HttpClientFactory>();
+            clients->AddClient(Infrastructure::UpdateCheckService::HttpClientName.toString(),
+                               settings.UpdateCheckClient);
+            return clients;
+        });
     services->AddSingleton<Infrastructure::Interfaces::IUpdateCheckService>(
-        [](ServiceContainer&) { return std::make_shared<InterimUpdateCheckService>(); });
+        [settings = m_settings](ServiceContainer& c) {
+            return std::make_shared<Infrastructure::UpdateCheckService>(
+                c.Get<Infrastructure::Http::HttpClientFactory>()->CreateClient(
+                    Infrastructure::UpdateCheckService::HttpClientName.toString()),
+                Infrastructure::UpdateCheckSites{settings.DownloadServerBaseAddress,
+                                                 settings.DocumentationSiteBaseAddress},
+                settings.ProductSlug, AppServices::Core::ApplicationVersion::Get());
+        });
     services->AddSingleton<IProductCatalog>(
         [](ServiceContainer&) { return std::make_shared<ProductCatalog>(); });
     services->AddSingleton<ViewModels::MainViewModel>([](ServiceContainer& c) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kestu.Support/ServiceContainer.h"
+#include "Kestu.Tarnwick/AppSettings.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -26,7 +27,10 @@ class App : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 public:
+    // With the compiled-in settings.
     explicit App(QObject* parent = nullptr);
+    // With the given settings (tests point the update check at a local server).
+    explicit App(AppSettings settings, QObject* parent = nullptr);
     ~App() override;
 
     // The App of the running program, or null.
@@ -49,6 +53,7 @@ public:
     Q_INVOKABLE void aboutMenuItemClick() { AboutMenuItem_Click(); }
 
 private:
+    AppSettings m_settings;
     std::unique_ptr<Support::ServiceContainer> m_services;
     std::unique_ptr<Views::MainWindow> m_mainWindow;
 };

@@ -7,7 +7,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLoggingCategory>
-#include <QQuickStyle>
 #include <QResource>
 
 namespace Kestu::Tarnwick {
@@ -27,7 +26,6 @@ std::unique_ptr<QGuiApplication> Program::BuildApp(int& argc, char** argv) {
     }
     QGuiApplication::setFont(QFont(QStringLiteral("Inter")));
     QLoggingCategory::setFilterRules(QStringLiteral("qt.*.debug=false\nqt.*.info=false"));
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
     return application;
 }
 

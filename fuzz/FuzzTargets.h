@@ -15,6 +15,8 @@ int PathMarkup(const std::uint8_t* data, std::size_t size);
 // The theme preference file holding the input: ThemeSettingsService::LoadTheme and
 // JsonFileStore<QString>::Load.
 int PreferenceFile(const std::uint8_t* data, std::size_t size);
+// UpdateManifestSerializationContext::Read on the input bytes.
+int UpdateManifest(const std::uint8_t* data, std::size_t size);
 
 } // namespace Kestu::Fuzz
 

@@ -10,6 +10,9 @@ import Kestu.Controls.Core
 T.CheckBox {
     id: control
 
+    // The hover and focus looks follow the control's state; a preview may set them.
+    property bool pointerOver: hovered
+    property bool focused: activeFocus
     implicitWidth: Math.max(10, implicitIndicatorWidth + (text.length > 0 ? spacing + implicitContentWidth : 0) + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.resource("CheckBoxMinHeight") ?? 0, implicitIndicatorHeight + topPadding + bottomPadding, implicitContentHeight + topPadding + bottomPadding)
     padding: 0
@@ -23,9 +26,9 @@ T.CheckBox {
         x: control.leftPadding
         y: control.topPadding + (control.availableHeight - height) / 2
         radius: ControlMetrics.controlCornerRadius
-        color: !control.enabled ? Theme.controlFillColorDisabled : control.activeFocus ? Theme.controlFillColorDefault : control.hovered ? Theme.controlFillColorSecondary : Theme.controlFillColorDefault
-        border.color: !control.enabled ? Theme.controlStrokeColorDisabled : control.activeFocus ? Theme.systemAccentColor : control.hovered ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
-        border.width: control.enabled && control.activeFocus ? 1.5 : 1
+        color: !control.enabled ? Theme.controlFillColorDisabled : control.focused ? Theme.controlFillColorDefault : control.pointerOver ? Theme.controlFillColorSecondary : Theme.controlFillColorDefault
+        border.color: !control.enabled ? Theme.controlStrokeColorDisabled : control.focused ? Theme.systemAccentColor : control.pointerOver ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
+        border.width: control.enabled && control.focused ? 1.5 : 1
 
         Behavior on color  {
             ColorAnimation {
@@ -45,7 +48,7 @@ T.CheckBox {
             width: control.checkState === Qt.Checked ? 10 : 7
             indeterminate: control.checkState === Qt.PartiallyChecked
             opacity: control.checkState === Qt.Unchecked ? 0 : 1
-            fill: !control.enabled ? Theme.controlStrokeColorSecondary : control.hovered ? Theme.textFillColorSecondary : Theme.textFillColorTertiary
+            fill: !control.enabled ? Theme.controlStrokeColorSecondary : control.pointerOver ? Theme.textFillColorSecondary : Theme.textFillColorTertiary
 
             Behavior on fill  {
                 ColorAnimation {

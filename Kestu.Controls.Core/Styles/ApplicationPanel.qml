@@ -8,6 +8,8 @@ import Kestu.Controls.Core
 T.Control {
     id: control
 
+    // The hover and focus looks follow the control's state; a preview may set them.
+    property bool pointerOver: hovered
     property bool selected: false
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
@@ -21,7 +23,7 @@ T.Control {
     background: Rectangle {
         objectName: "PanelBorder"
         color: Theme.contentBackgroundColor
-        border.color: control.selected ? Theme.systemAccentColor : control.hovered ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
+        border.color: control.selected ? Theme.systemAccentColor : control.pointerOver ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
         border.width: 2
         radius: 7
 

@@ -11,9 +11,12 @@ import Kestu.Controls.Core
 T.Button {
     id: control
 
+    // The hover and focus looks follow the control's state; a preview may set them.
+    property bool pointerOver: hovered
+    property bool focused: activeFocus
     property color foreground: enabled ? Theme.textFillColorPrimary : Theme.textFillColorDisabled
     // Hover, focus or pressed, and not disabled.
-    readonly property bool emphasized: enabled && (down || activeFocus || hovered)
+    readonly property bool emphasized: enabled && (down || focused || pointerOver)
     property color presenterColor: !enabled ? Theme.controlFillColorDisabled : down ? Theme.controlFillColorTertiary : emphasized ? Theme.controlFillColorSecondary : Theme.controlFillColorDefault
     property color presenterBorderColor: !enabled ? Theme.controlStrokeColorDisabled : emphasized ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
     property real presenterBorderWidth: 1
@@ -27,6 +30,10 @@ T.Button {
     property real iconWidth: 16
     property real iconHeight: 16
     property color iconColor: foreground
+    // The glyph class of the child path icon (1 to 12, 0 for none); with glyphColours it colours
+    // the icon (GlyphTypeNColor, GlyphDisabledColor while disabled) over iconColor.
+    property int glyphType: 0
+    property bool glyphColours: true
     property StreamGeometry pathGeometry: null
     property real pathSize: 16
     property real pathLeftMargin: 1
@@ -73,6 +80,7 @@ T.Button {
         iconWidth: control.iconWidth
         iconHeight: control.iconHeight
         iconColor: control.iconColor
+        iconGlyphType: control.glyphColours ? control.glyphType : 0
         pathGeometry: control.pathGeometry
         pathSize: control.pathSize
         pathLeftMargin: control.pathLeftMargin

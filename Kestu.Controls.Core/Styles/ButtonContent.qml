@@ -2,7 +2,8 @@ import QtQuick
 import Kestu.Controls.Core
 
 // A button's content: its text, a child path icon and a child vector path, each shown when set,
-// all centred (the text may be left-aligned).
+// all centred (the text may be left-aligned). The path icon takes iconColor unless its glyph type
+// colours it (StyledPathIcon).
 Item {
     id: content
 
@@ -11,7 +12,8 @@ Item {
     property color color
     property int horizontalAlignment: Text.AlignHCenter
     property alias iconGeometry: pathIcon.geometry
-    property alias iconColor: pathIcon.foreground
+    property alias iconColor: pathIcon.inheritedForeground
+    property alias iconGlyphType: pathIcon.glyphType
     property alias iconWidth: pathIcon.width
     property alias iconHeight: pathIcon.height
     property alias pathGeometry: vectorPath.geometry
@@ -33,7 +35,7 @@ Item {
         elide: Text.ElideRight
     }
 
-    PathIcon {
+    StyledPathIcon {
         id: pathIcon
 
         objectName: "ChildPathIcon"

@@ -9,10 +9,15 @@ import Kestu.Controls.Core
 T.ComboBox {
     id: control
 
+    // The hover and focus looks follow the control's state; a preview may set them.
+    property bool pointerOver: hovered
+    property bool focused: activeFocus
+    property bool keyboardFocused: visualFocus
+    property bool dropDownOpen: popup.visible
     property color foreground: enabled ? Theme.textFillColorPrimary : Theme.textFillColorDisabled
-    property color backgroundColor: !enabled ? Theme.controlFillColorDisabled : activeFocus || hovered ? Theme.controlFillColorSecondary : Theme.controlFillColorDefault
-    property color backgroundBorderColor: !enabled ? Theme.controlStrokeColorDisabled : activeFocus ? Theme.systemAccentColor : hovered ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
-    property real backgroundBorderWidth: enabled && activeFocus ? 1.5 : 1
+    property color backgroundColor: !enabled ? Theme.controlFillColorDisabled : focused || pointerOver ? Theme.controlFillColorSecondary : Theme.controlFillColorDefault
+    property color backgroundBorderColor: !enabled ? Theme.controlStrokeColorDisabled : focused ? Theme.systemAccentColor : pointerOver ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
+    property real backgroundBorderWidth: enabled && focused ? 1.5 : 1
     property real contentOpacity: 1
     property color glyphColor: enabled ? Theme.textFillColorSecondary : Theme.textFillColorDisabled
     property real glyphRotation: 0
@@ -39,7 +44,7 @@ T.ComboBox {
             objectName: "HighlightBackground"
             anchors.fill: parent
             radius: parent.radius
-            visible: control.visualFocus
+            visible: control.keyboardFocused
             color: "#00ffffff"
             border.color: Theme.systemAccentColor
             border.width: 1.5

@@ -8,6 +8,8 @@ import Kestu.Controls.Core
 T.ItemDelegate {
     id: control
 
+    // The hover and focus looks follow the control's state; a preview may set them.
+    property bool pointerOver: hovered
     required property int index
     required property var model
     readonly property T.ComboBox comboBox: (ListView.view as ComboBoxList)?.comboBox ?? null
@@ -25,7 +27,7 @@ T.ItemDelegate {
 
     background: Rectangle {
         objectName: "PART_ContentPresenter"
-        color: control.selected ? Qt.rgba(Theme.systemAccentColorLight2.r, Theme.systemAccentColorLight2.g, Theme.systemAccentColorLight2.b, 0.6 * Theme.systemAccentColorLight2.a) : Qt.rgba(Theme.subtleFillColorSecondary.r, Theme.subtleFillColorSecondary.g, Theme.subtleFillColorSecondary.b, control.hovered ? Theme.subtleFillColorSecondary.a : 0)
+        color: control.selected ? Qt.rgba(Theme.systemAccentColorLight2.r, Theme.systemAccentColorLight2.g, Theme.systemAccentColorLight2.b, 0.6 * Theme.systemAccentColorLight2.a) : Qt.rgba(Theme.subtleFillColorSecondary.r, Theme.subtleFillColorSecondary.g, Theme.subtleFillColorSecondary.b, control.pointerOver ? Theme.subtleFillColorSecondary.a : 0)
 
         Behavior on color  {
             ColorAnimation {

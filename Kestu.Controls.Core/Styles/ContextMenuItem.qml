@@ -8,5 +8,5 @@ MenuItemBase {
     rightPadding: 0
     topPadding: 5
     bottomPadding: 5
-    iconColor: !enabled ? Theme.textFillColorDisabled : down || hovered ? Theme.textFillColorPrimary : Theme.textFillColorSecondary
+    iconColor: !enabled ? Theme.textFillColorDisabled : down || pointerOver ? Theme.textFillColorPrimary : Theme.textFillColorSecondary
 }

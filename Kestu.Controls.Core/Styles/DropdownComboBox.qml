@@ -11,15 +11,15 @@ ComboBoxBase {
 
     property bool nonSearchable: false
     property bool accentHold: false
-    readonly property bool accented: enabled && nonSearchable && (accentHold || popup.visible)
+    readonly property bool accented: enabled && nonSearchable && (accentHold || dropDownOpen)
 
     foreground: "#00ffffff"
     contentOpacity: 0
-    backgroundColor: !enabled ? Theme.controlFillColorDisabled : accented || activeFocus ? Theme.controlFillColorDefault : hovered ? Theme.controlFillColorSecondary : Theme.controlFillColorDefault
-    backgroundBorderColor: !enabled ? Theme.controlStrokeColorDisabled : accented || activeFocus ? Theme.systemAccentColor : hovered ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
-    backgroundBorderWidth: enabled && (accented || activeFocus) ? 1.5 : 1
+    backgroundColor: !enabled ? Theme.controlFillColorDisabled : accented || focused ? Theme.controlFillColorDefault : pointerOver ? Theme.controlFillColorSecondary : Theme.controlFillColorDefault
+    backgroundBorderColor: !enabled ? Theme.controlStrokeColorDisabled : accented || focused ? Theme.systemAccentColor : pointerOver ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
+    backgroundBorderWidth: enabled && (accented || focused) ? 1.5 : 1
     glyphColor: enabled ? Theme.textFillColorPrimary : Theme.textFillColorDisabled
-    glyphRotation: popup.visible ? 180 : 0
+    glyphRotation: dropDownOpen ? 180 : 0
     glyphTransitionDuration: 150
     listFadeDuration: 150
 }

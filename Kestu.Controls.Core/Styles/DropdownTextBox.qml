@@ -8,6 +8,8 @@ import Kestu.Controls.Core
 T.TextField {
     id: control
 
+    // The focus look follows the control's state; a preview may set it.
+    property bool focused: activeFocus
     property bool nonSearchable: false
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
@@ -33,8 +35,8 @@ T.TextField {
     background: TextBoxBorder {
         objectName: "PART_BorderElement"
         transitionDuration: 0
-        color: control.enabled && control.activeFocus && !control.nonSearchable ? Theme.controlFillColorSecondary : "#00ffffff"
-        border.color: control.enabled && control.activeFocus && !control.nonSearchable ? Theme.systemAccentColor : "#00ffffff"
-        border.width: control.enabled && control.activeFocus && !control.nonSearchable ? 1.5 : 0
+        color: control.enabled && control.focused && !control.nonSearchable ? Theme.controlFillColorSecondary : "#00ffffff"
+        border.color: control.enabled && control.focused && !control.nonSearchable ? Theme.systemAccentColor : "#00ffffff"
+        border.width: control.enabled && control.focused && !control.nonSearchable ? 1.5 : 0
     }
 }

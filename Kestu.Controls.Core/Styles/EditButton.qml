@@ -7,7 +7,7 @@ ButtonBase {
     implicitWidth: ControlMetrics.dataEntryControlHeight
     implicitHeight: ControlMetrics.dataEntryControlHeight
     padding: 0
-    font.weight: enabled && (activeFocus || hovered) ? Font.Medium : Font.Normal
-    presenterColor: !enabled ? Theme.controlFillColorDisabled : activeFocus || hovered ? Theme.controlFillColorSecondary : Theme.controlFillColorDefault
-    presenterBorderColor: !enabled ? Theme.controlStrokeColorDisabled : activeFocus || hovered ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
+    font.weight: enabled && (focused || pointerOver) ? Font.Medium : Font.Normal
+    presenterColor: !enabled ? Theme.controlFillColorDisabled : focused || pointerOver ? Theme.controlFillColorSecondary : Theme.controlFillColorDefault
+    presenterBorderColor: !enabled ? Theme.controlStrokeColorDisabled : focused || pointerOver ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
 }

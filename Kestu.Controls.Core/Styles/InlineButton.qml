@@ -9,7 +9,7 @@ ButtonBase {
     padding: 2
     font.weight: emphasized ? Font.Medium : Font.Normal
     opacity: enabled ? 1 : 0.9
-    presenterBorderWidth: activeFocus ? 1.5 : 1
+    presenterBorderWidth: focused ? 1.5 : 1
     pressedScale: 0.93
     iconWidth: 12
     iconHeight: 12

@@ -11,8 +11,8 @@ ButtonBase {
     implicitWidth: 17
     implicitHeight: 12
     padding: 2
-    presenterColor: !enabled ? Theme.controlFillColorDisabled : activeFocus || hovered ? Theme.controlFillColorSecondary : Theme.controlFillColorDefault
-    presenterBorderColor: !enabled ? Theme.controlStrokeColorDisabled : activeFocus || hovered ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
+    presenterColor: !enabled ? Theme.controlFillColorDisabled : focused || pointerOver ? Theme.controlFillColorSecondary : Theme.controlFillColorDefault
+    presenterBorderColor: !enabled ? Theme.controlStrokeColorDisabled : focused || pointerOver ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
     presenterOpacity: enabled ? 1 : 0.44
     Layout.alignment: Qt.AlignRight | Qt.AlignTop
 

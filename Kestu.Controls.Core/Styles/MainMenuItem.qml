@@ -12,6 +12,8 @@ T.MenuBarItem {
     property color itemBackground: Theme.solidBackgroundFillColorBase
     property color foreground: enabled ? Theme.textFillColorPrimary : Theme.textFillColorDisabled
     property StreamGeometry iconGeometry: null
+    // The glyph class of the icon (1 to 12, 0 for none): its glyph colour wins over iconColor.
+    property int glyphType: 0
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: 28
@@ -34,6 +36,7 @@ T.MenuBarItem {
             presenterSize: 30
             iconSize: 30
             iconGeometry: control.iconGeometry
+            glyphType: control.glyphType
             iconColor: control.foreground
             Layout.rightMargin: 10
         }

@@ -7,14 +7,20 @@ import Kestu.Controls.Core
 // "PART_ToggleIconPresenter" (the check mark of a checkable item), "PART_IconPresenter",
 // "PART_HeaderPresenter", "PART_InputGestureText" (the shortcut) and "PART_ChevronPath" (the arrow
 // of an item with a submenu). No state paints a highlight behind the text; the look of the state
-// in force is held in the properties below.
+// in force is held in the properties below. The icon is the item's path icon (iconGeometry) or
+// else its action's image icon, tinted in the action's icon colour when it sets one, else in the
+// icon colour of the style (a glyph type's colour winning).
 T.MenuItem {
     id: control
 
+    // The hover and focus looks follow the control's state; a preview may set them.
+    property bool pointerOver: hovered
     property color itemBackground: "#00ffffff"
     property color foreground: enabled ? Theme.textFillColorPrimary : Theme.textFillColorDisabled
     property real presenterOpacity: 1
     property StreamGeometry iconGeometry: null
+    // The glyph class of the icon (1 to 12, 0 for none): its glyph colour wins over iconColor.
+    property int glyphType: 0
     property real iconPresenterSize: 16
     property real iconSize: 16
     property color iconColor: foreground
@@ -32,6 +38,10 @@ T.MenuItem {
     topPadding: 5
     bottomPadding: 5
     hoverEnabled: true
+    spacing: ControlMetrics.menuIconPresenterMargin
+    icon.width: iconSize
+    icon.height: iconSize
+    icon.color: action && action.icon.color.a > 0 ? action.icon.color : PathIconStyles.foreground(glyphType, false, enabled, iconColor)
 
     background: Rectangle {
         objectName: "PART_LayoutRoot"
@@ -65,9 +75,12 @@ T.MenuItem {
             presenterSize: control.iconPresenterSize
             iconSize: control.iconSize
             iconGeometry: control.iconGeometry
+            glyphType: control.glyphType
             iconColor: control.iconColor
+            imageSource: control.icon.source
+            imageColor: control.icon.color
             opacity: control.presenterOpacity
-            Layout.rightMargin: 10
+            Layout.rightMargin: control.spacing
         }
 
         MenuHeaderPresenter {
@@ -92,7 +105,7 @@ T.MenuItem {
 
         Item {
             visible: control.showsChevron
-            implicitWidth: 6 + 10
+            implicitWidth: 6 + control.spacing
         }
     }
 }

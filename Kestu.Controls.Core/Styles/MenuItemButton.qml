@@ -8,7 +8,7 @@ ButtonBase {
     padding: 0
     contentAlignment: Qt.AlignLeft
     standardTransitions: false
-    presenterColor: enabled && !down && (activeFocus || hovered) ? Theme.controlFillColorSecondary : "#00ffffff"
+    presenterColor: enabled && !down && (focused || pointerOver) ? Theme.controlFillColorSecondary : "#00ffffff"
     presenterBorderColor: "#00ffffff"
     presenterBorderWidth: 0
     presenterRadius: 0

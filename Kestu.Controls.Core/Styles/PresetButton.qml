@@ -8,8 +8,8 @@ ButtonBase {
     implicitWidth: 16
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     padding: 0
-    presenterColor: !enabled ? Theme.controlFillColorDisabled : activeFocus || hovered ? Theme.controlFillColorSecondary : Theme.controlFillColorDefault
-    presenterBorderColor: !enabled ? Theme.controlStrokeColorDisabled : activeFocus || hovered ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
+    presenterColor: !enabled ? Theme.controlFillColorDisabled : focused || pointerOver ? Theme.controlFillColorSecondary : Theme.controlFillColorDefault
+    presenterBorderColor: !enabled ? Theme.controlStrokeColorDisabled : focused || pointerOver ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
     presenterOpacity: enabled ? 1 : 0.5
     Layout.alignment: Qt.AlignCenter
 }

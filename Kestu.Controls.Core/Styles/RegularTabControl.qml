@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import Kestu.Controls.Core
 
 // "regularTabControl": a transparent, borderless tab control, 7 from its top. Put RegularTabItem
 // tabs in tabs and one page per tab as children; the page of the current tab shows.

@@ -8,6 +8,8 @@ import Kestu.Controls.Core
 T.TabButton {
     id: control
 
+    // The focus look follows the control's state; a preview may set it.
+    property bool focused: activeFocus
     property bool large: false
     property bool medium: false
     property color foreground: Theme.textFillColorPrimary
@@ -21,7 +23,7 @@ T.TabButton {
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     font.pixelSize: medium ? 14 : large ? 16 : 13
-    font.weight: activeFocus ? Font.Medium : Font.Normal
+    font.weight: focused ? Font.Medium : Font.Normal
 
     background: Rectangle {
         objectName: "PART_LayoutRoot"

@@ -7,6 +7,9 @@ import Kestu.Controls.Core
 T.TextField {
     id: control
 
+    // The hover and focus looks follow the control's state; a preview may set them.
+    property bool pointerOver: hovered
+    property bool focused: activeFocus
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
     implicitHeight: ControlMetrics.dataEntryControlHeight
     leftPadding: 7
@@ -22,8 +25,8 @@ T.TextField {
 
     background: TextBoxBorder {
         objectName: "PART_BorderElement"
-        color: !control.enabled ? Theme.controlFillColorDisabled : control.activeFocus || control.hovered ? Theme.controlFillColorSecondary : Theme.controlFillColorDefault
-        border.color: !control.enabled ? Theme.controlStrokeColorDisabled : control.activeFocus ? Theme.systemAccentColor : control.hovered ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
-        border.width: control.enabled && control.activeFocus ? 1.5 : 1
+        color: !control.enabled ? Theme.controlFillColorDisabled : control.focused || control.pointerOver ? Theme.controlFillColorSecondary : Theme.controlFillColorDefault
+        border.color: !control.enabled ? Theme.controlStrokeColorDisabled : control.focused ? Theme.systemAccentColor : control.pointerOver ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
+        border.width: control.enabled && control.focused ? 1.5 : 1
     }
 }

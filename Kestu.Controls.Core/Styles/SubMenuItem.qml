@@ -10,6 +10,6 @@ MenuItemBase {
     bottomPadding: 0
     presenterOpacity: enabled ? 1 : 0.7
     iconSize: 14
-    iconColor: !enabled ? Theme.textFillColorDisabled : down || hovered ? Theme.textFillColorPrimary : Theme.textFillColorSecondary
+    iconColor: !enabled ? Theme.textFillColorDisabled : down || pointerOver ? Theme.textFillColorPrimary : Theme.textFillColorSecondary
     togglePresenterSize: 14
 }

@@ -8,6 +8,6 @@ ButtonBase {
     implicitHeight: ControlMetrics.dataEntryControlHeight
     padding: 2
     presenterRadius: 6
-    presenterColor: !enabled ? Theme.controlFillColorDisabled : activeFocus || hovered ? Theme.controlFillColorSecondary : Theme.controlFillColorDefault
-    presenterBorderColor: !enabled ? Theme.controlStrokeColorDisabled : activeFocus || hovered ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
+    presenterColor: !enabled ? Theme.controlFillColorDisabled : focused || pointerOver ? Theme.controlFillColorSecondary : Theme.controlFillColorDefault
+    presenterBorderColor: !enabled ? Theme.controlStrokeColorDisabled : focused || pointerOver ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
 }

@@ -1,7 +1,8 @@
 import QtQuick
 import Kestu.Controls.Core
 
-// "toolbarButton": a 28 by 28 icon button that never takes focus; its border stays 1 thick.
+// "toolbarButton": a 28 by 28 icon button that never takes focus; its border stays 1 thick. A
+// glyphType colours its path icon in that glyph colour, GlyphDisabledColor while disabled.
 ButtonBase {
     implicitWidth: 28
     implicitHeight: 28

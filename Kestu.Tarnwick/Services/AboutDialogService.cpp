@@ -1,5 +1,7 @@
 #include "Kestu.Tarnwick/Services/AboutDialogService.h"
 
+#include "Kestu.AppServices.Core/ApplicationVersion.h"
+
 #include "Kestu.Dialogs.Core/BasicAboutDialogViewModel.h"
 #include "Kestu.Dialogs.Core/BasicAboutDialogWindow.h"
 
@@ -13,7 +15,8 @@ AboutDialogService::AboutDialogService(std::shared_ptr<IOwnerWindowProvider> own
                                        VersionSource versionSource)
     : m_ownerWindowProvider(std::move(ownerWindowProvider))
     , m_versionSource(versionSource ? std::move(versionSource)
-                                    : [] { return QCoreApplication::applicationVersion(); }) {}
+                                    : [] { return AppServices::Core::ApplicationVersion::Get(); }) {
+}
 
 void AboutDialogService::Show() {
     auto* viewModel = new Dialogs::Core::BasicAboutDialogViewModel(

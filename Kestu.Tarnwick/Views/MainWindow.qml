@@ -1,6 +1,6 @@
 import QtQuick
 import QtQml.Models
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
 import Kestu.Controls.Core
@@ -18,17 +18,6 @@ Window {
     height: MainViewModel.DefaultWindowHeight
     minimumHeight: MainViewModel.MinimumWindowHeight
     color: Theme.solidBackgroundFillColorBase
-
-    // Menu items with their action's glyph (a geometry resource served as an image) at 16 x 16,
-    // in the action's icon colour when it sets one, else in the item's text colour.
-    component GlyphMenuItem: MenuItem {
-        id: glyphMenuItem
-
-        icon.width: 16
-        icon.height: 16
-        icon.color: glyphMenuItem.action && glyphMenuItem.action.icon.color.a > 0 ? glyphMenuItem.action.icon.color : glyphMenuItem.palette.windowText
-        spacing: Theme.resource("MenuIconPresenterMargin").right
-    }
 
     // The global menu bar exists on macOS only. It is loaded by address, so that elsewhere its
     // module (Qt.labs.platform, which brings Qt Widgets) is never loaded.
@@ -56,11 +45,14 @@ Window {
                 color: Theme.solidBackgroundFillColorBase
             }
 
+            delegate: MainMenuItem {
+            }
+
             Menu {
                 objectName: "FileMenuItem"
                 title: qsTr("&File")
                 MenuAccessKeys.enabled: true
-                delegate: GlyphMenuItem {
+                delegate: SubMenuItem {
                 }
 
                 Action {
@@ -76,7 +68,7 @@ Window {
                 objectName: "ViewMenuItem"
                 title: qsTr("&View")
                 MenuAccessKeys.enabled: true
-                delegate: GlyphMenuItem {
+                delegate: SubMenuItem {
                 }
 
                 Action {
@@ -93,7 +85,7 @@ Window {
                 objectName: "HelpMenuItem"
                 title: qsTr("&Help")
                 MenuAccessKeys.enabled: true
-                delegate: GlyphMenuItem {
+                delegate: SubMenuItem {
                 }
 
                 Action {
@@ -127,7 +119,7 @@ Window {
                 Layout.topMargin: 2
                 spacing: 0
 
-                Button {
+                ToolbarButton {
                     id: updateButton
 
                     objectName: "UpdateAvailableButton"
@@ -136,20 +128,21 @@ Window {
                     Layout.preferredHeight: 23
                     visible: mainWindow.viewModel?.isUpdateAvailable ?? false
                     enabled: mainWindow.viewModel?.openUpdatePageCmd.canExecute ?? false
-                    focusPolicy: Qt.NoFocus
                     Accessible.name: mainWindow.viewModel?.updateMessage ?? ""
                     ToolTip.visible: hovered
                     ToolTip.text: mainWindow.viewModel?.updateMessage ?? ""
-                    padding: 5
-                    horizontalPadding: 5
                     onClicked: mainWindow.viewModel.openUpdatePageCmd.execute()
 
-                    contentItem: StyledPathIcon {
-                        objectName: "UpdateAvailableIcon"
-                        implicitWidth: 13
-                        implicitHeight: 13
-                        glyphType: 2
-                        geometry: Theme.resource("DownloadGeometry")
+                    // A 13 x 13 glyph, centred.
+                    contentItem: Item {
+                        StyledPathIcon {
+                            objectName: "UpdateAvailableIcon"
+                            anchors.centerIn: parent
+                            width: 13
+                            height: 13
+                            glyphType: 2
+                            geometry: Theme.resource("DownloadGeometry")
+                        }
                     }
                 }
 
@@ -163,18 +156,15 @@ Window {
                 }
             }
 
-            ListView {
+            PanelListBox {
                 id: applicationList
 
                 objectName: "ApplicationListBox"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.topMargin: 10
-                clip: true
                 focus: true
                 spacing: 10
-                keyNavigationEnabled: true
-                highlightFollowsCurrentItem: false
                 model: mainWindow.viewModel?.applications ?? []
                 onCurrentIndexChanged: if (mainWindow.viewModel)
                     mainWindow.viewModel.selectedIndex = currentIndex
@@ -185,80 +175,55 @@ Window {
                     value: mainWindow.viewModel?.selectedIndex ?? -1
                 }
 
-                delegate: Rectangle {
-                    id: card
+                delegate: PanelListBoxItem {
+                    id: entry
 
                     required property ProductViewModel modelData
-                    required property int index
 
                     objectName: modelData.automationId
-                    width: ListView.view.width
-                    implicitHeight: content.implicitHeight + 14
-                    radius: 7
-                    color: Theme.contentBackgroundColor
-                    border.width: 2
-                    border.color: modelData.isSelected ? Theme.systemAccentColor : hover.hovered ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
+                    minimumHeight: 0
                     Accessible.role: Accessible.ListItem
                     Accessible.name: modelData.name
                     Accessible.selected: modelData.isSelected
-
-                    HoverHandler {
-                        id: hover
-                    }
 
                     // The product's image, named by its asset locator.
                     AssetPathToImageConverter {
                         id: assetPathToImageConverter
                     }
 
-                    TapHandler {
-                        onTapped: card.ListView.view.currentIndex = card.index
-                    }
+                    contentItem: ApplicationPanel {
+                        selected: entry.modelData.isSelected
 
-                    GridLayout {
-                        id: content
+                        contentItem: GridLayout {
+                            columns: 2
+                            rowSpacing: 0
 
-                        anchors.fill: parent
-                        anchors.leftMargin: 10
-                        anchors.topMargin: 7
-                        anchors.rightMargin: 10
-                        anchors.bottomMargin: 7
-                        columns: 2
-                        rowSpacing: 0
-
-                        ColumnLayout {
-                            Layout.columnSpan: 2
-                            Layout.fillWidth: true
-                            Layout.bottomMargin: 12
-                            spacing: 0
-
-                            Text {
+                            ColumnLayout {
+                                Layout.columnSpan: 2
                                 Layout.fillWidth: true
-                                text: card.modelData.name
-                                color: Theme.textFillColorPrimary
-                                font.pixelSize: 16
-                                font.weight: Font.Medium
+                                Layout.bottomMargin: 12
+                                spacing: 0
+
+                                PanelTitle {
+                                    Layout.fillWidth: true
+                                    text: entry.modelData.name
+                                }
+
+                                PanelDescription {
+                                    text: entry.modelData.description
+                                }
                             }
 
-                            Text {
-                                Layout.fillWidth: true
-                                Layout.topMargin: 1
-                                text: card.modelData.description
-                                color: Theme.textFillColorSecondary
-                                font.pixelSize: 12
-                                elide: Text.ElideRight
+                            Image {
+                                Layout.preferredWidth: 34
+                                Layout.preferredHeight: 34
+                                Layout.alignment: Qt.AlignVCenter
+                                source: assetPathToImageConverter.convert(entry.modelData.iconAssetPath)
+                                sourceSize.width: 68
+                                sourceSize.height: 68
+                                smooth: true
+                                mipmap: true
                             }
-                        }
-
-                        Image {
-                            Layout.preferredWidth: 34
-                            Layout.preferredHeight: 34
-                            Layout.alignment: Qt.AlignVCenter
-                            source: assetPathToImageConverter.convert(card.modelData.iconAssetPath)
-                            sourceSize.width: 68
-                            sourceSize.height: 68
-                            smooth: true
-                            mipmap: true
                         }
                     }
                 }
@@ -272,7 +237,7 @@ Window {
                     Layout.fillWidth: true
                 }
 
-                Button {
+                RegularButton {
                     objectName: "CloseButton"
                     text: qsTr("Close")
                     enabled: mainWindow.viewModel?.exitApplicationCmd.canExecute ?? false

@@ -22,6 +22,7 @@ struct NamedTarget {
 const NamedTarget Targets[] = {
     {"path_markup", &Kestu::Fuzz::PathMarkup},
     {"preference_file", &Kestu::Fuzz::PreferenceFile},
+    {"update_manifest", &Kestu::Fuzz::UpdateManifest},
 };
 
 } // namespace

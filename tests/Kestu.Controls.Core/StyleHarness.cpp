@@ -1,7 +1,8 @@
 #include "StyleHarness.h"
 
 #include "Kestu.Controls.Core/ApplicationTheme.h"
-#include "Kestu.Controls.Core/ControlStyles.h"
+#include "Kestu.Controls.Core/ControlStyle.h"
+#include "Kestu.Controls.Core/ControlTheme.h"
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
 #include "Kestu.Controls.Core/Theme.h"
 
@@ -37,7 +38,6 @@ ResourceDictionary* MakeVariant(int variant) {
 } // namespace
 
 void InstallPalette() {
-    InstallControlStyles();
     auto* palette = new ResourceDictionary;
     palette->SetThemeDictionary(ThemeVariant::Light, MakeVariant(0));
     palette->SetThemeDictionary(ThemeVariant::Dark, MakeVariant(1));
@@ -45,6 +45,8 @@ void InstallPalette() {
                  QVariant::fromValue(
                      StreamGeometry::Parse(QStringLiteral("M 0,0 L 10,0 10,10 Z"), palette)));
     ApplicationTheme::Current()->Resources().AddMerged(palette);
+    SelectControlStyle();
+    InstallControlTheme();
     SelectVariant(false);
 }
 
@@ -57,6 +59,11 @@ QColor PaletteColor(const QString& key, double opacity) {
     QColor color = PaletteColor(key);
     color.setAlphaF(color.alphaF() * opacity);
     return color;
+}
+
+QColor Expected(const QString& keyOrColour) {
+    return keyOrColour.startsWith(u'#') ? QColor::fromString(keyOrColour)
+                                        : PaletteColor(keyOrColour);
 }
 
 void SelectVariant(bool dark) {
@@ -173,6 +180,33 @@ QObject* Window::Part(QQuickItem* item, const QString& partName) const {
 
 QPoint Window::Centre(QQuickItem* item) const {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+bool Window::Apply(QQuickItem* control, int states) {
+    if (states & StyleTest::Focus) {
+        control->forceActiveFocus(Qt::TabFocusReason);
+        if (!control->hasActiveFocus())
+            return false;
+    }
+    if (states & StyleTest::Hover) {
+        Hover(control);
+        if (!QTest::qWaitFor([&] { return control->property("hovered").toBool(); }))
+            return false;
+    }
+    if (states & StyleTest::Open) {
+        auto* popup = control->property("popup").value<QObject*>();
+        if (!popup || !QMetaObject::invokeMethod(popup, "open") ||
+            !QTest::qWaitFor([&] { return popup->property("opened").toBool(); }))
+            return false;
+    }
+    if (states & StyleTest::Pressed) {
+        Press(control);
+        if (!QTest::qWaitFor([&] { return control->property("pressed").toBool(); }))
+            return false;
+    }
+    if (states & StyleTest::Disabled)
+        control->setEnabled(false);
+    return true;
 }
 
 void Window::Hover(QQuickItem* item) {

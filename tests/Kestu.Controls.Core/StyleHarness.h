@@ -15,14 +15,36 @@
 // real offscreen window per case driven by real pointer, keyboard and focus input.
 namespace StyleTest {
 
-// Once per test executable, before any QML engine exists: installs the control styles and a
-// palette whose 53 keys are all distinct, in light and dark, plus the geometry "TestGeometry"
-// (a right triangle), and selects light.
+// Palette keys the style tests name, and the one literal colour of the style types.
+namespace Key {
+inline const QString CFDefault = QStringLiteral("ControlFillColorDefault");
+inline const QString CFSecondary = QStringLiteral("ControlFillColorSecondary");
+inline const QString CFTertiary = QStringLiteral("ControlFillColorTertiary");
+inline const QString CFDisabled = QStringLiteral("ControlFillColorDisabled");
+inline const QString CSDefault = QStringLiteral("ControlStrokeColorDefault");
+inline const QString CSSecondary = QStringLiteral("ControlStrokeColorSecondary");
+inline const QString CSDisabled = QStringLiteral("ControlStrokeColorDisabled");
+inline const QString Accent = QStringLiteral("SystemAccentColor");
+inline const QString TFPrimary = QStringLiteral("TextFillColorPrimary");
+inline const QString TFSecondary = QStringLiteral("TextFillColorSecondary");
+inline const QString TFTertiary = QStringLiteral("TextFillColorTertiary");
+inline const QString TFDisabled = QStringLiteral("TextFillColorDisabled");
+inline const QString Transparent = QStringLiteral("#00ffffff");
+} // namespace Key
+
+// States a case brings a control into; Selected is the case's own (a property it sets).
+enum State { Rest = 0, Focus = 1, Hover = 2, Open = 4, Pressed = 8, Disabled = 16, Selected = 32 };
+
+// Once per test executable, before any QML engine exists: merges a palette whose 53 keys are all
+// distinct, in light and dark, plus the geometry "TestGeometry" (a right triangle); selects the
+// control style; installs the control theme; selects light.
 void InstallPalette();
 // The colour the palette key has in the variant in force.
 QColor PaletteColor(const QString& key);
 // The palette key's colour with its alpha scaled by opacity.
 QColor PaletteColor(const QString& key, double opacity);
+// A palette key's colour, or a literal colour such as "#00ffffff".
+QColor Expected(const QString& keyOrColour);
 void SelectVariant(bool dark);
 
 // What a Behavior on a property animates with; found is false when the property has none.
@@ -56,6 +78,9 @@ public:
     // The template part of that objectName inside item.
     QObject* Part(QQuickItem* item, const QString& partName) const;
 
+    // Brings the control into the states, in the order focus (by Tab), hover, open (its popup),
+    // pressed (the pointer held down on it), disabled; false when one does not take.
+    bool Apply(QQuickItem* control, int states);
     void Hover(QQuickItem* item);
     void Unhover();
     void Press(QQuickItem* item);

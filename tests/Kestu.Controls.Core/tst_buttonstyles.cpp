@@ -3,28 +3,9 @@
 #include <QtTest>
 
 using namespace StyleTest;
+using namespace StyleTest::Key;
 
 namespace {
-
-// States to bring a button into, applied in this order.
-enum State { Rest = 0, Focus = 1, Hover = 2, Pressed = 4, Disabled = 8 };
-
-// A palette key, or a literal colour such as "#00ffffff".
-QColor Expected(const QString& key) {
-    return key.startsWith(u'#') ? QColor::fromString(key) : PaletteColor(key);
-}
-
-const QString CFDefault = QStringLiteral("ControlFillColorDefault");
-const QString CFSecondary = QStringLiteral("ControlFillColorSecondary");
-const QString CFTertiary = QStringLiteral("ControlFillColorTertiary");
-const QString CFDisabled = QStringLiteral("ControlFillColorDisabled");
-const QString CSDefault = QStringLiteral("ControlStrokeColorDefault");
-const QString CSSecondary = QStringLiteral("ControlStrokeColorSecondary");
-const QString CSDisabled = QStringLiteral("ControlStrokeColorDisabled");
-const QString TFPrimary = QStringLiteral("TextFillColorPrimary");
-const QString TFSecondary = QStringLiteral("TextFillColorSecondary");
-const QString TFDisabled = QStringLiteral("TextFillColorDisabled");
-const QString Transparent = QStringLiteral("#00ffffff");
 
 const QStringList AllButtons = {"RegularButton", "ToolbarButton", "InlineButton", "EditButton",
                                 "TextBoxButton", "LayoutButton",  "PresetButton", "MenuItemButton"};
@@ -49,6 +30,8 @@ private slots:
     void childIcons_data();
     void childIcons();
     void layoutButtonRoundsOnlyItsBottomCorners();
+    void glyphTypesColourChildIcons_data();
+    void glyphTypesColourChildIcons();
     void toolbarButtonNeverTakesFocus();
     void recoloursWhenTheVariantChanges();
 };
@@ -202,20 +185,7 @@ void TestButtonStyles::stateLooks() {
     QObject* presenter = window.Part(button, "PART_ContentPresenter");
     QVERIFY(presenter);
 
-    if (states & Focus) {
-        button->forceActiveFocus(Qt::TabFocusReason);
-        QVERIFY(button->hasActiveFocus());
-    }
-    if (states & Hover) {
-        window.Hover(button);
-        QTRY_VERIFY(button->property("hovered").toBool());
-    }
-    if (states & Pressed) {
-        window.Press(button);
-        QTRY_VERIFY(button->property("down").toBool());
-    }
-    if (states & Disabled)
-        button->setEnabled(false);
+    QVERIFY(window.Apply(button, states));
 
     QTRY_COMPARE(Read(presenter, "color").value<QColor>(), Expected(background));
     QTRY_COMPARE(Read(presenter, "border.color").value<QColor>(), Expected(border));
@@ -380,6 +350,47 @@ void TestButtonStyles::childIcons() {
     auto* content = icon->parentItem();
     const double centre = icon->x() + icon->width() / 2;
     QCOMPARE(centre, leftMargin + (content->width() - leftMargin) / 2);
+}
+
+void TestButtonStyles::glyphTypesColourChildIcons_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("glyphType");
+    QTest::addColumn<bool>("disabled");
+    QTest::addColumn<QString>("colour");
+
+    // The toolbar button's 24 rules: glyph colour N, or GlyphDisabledColor in a disabled button.
+    for (int type = 1; type <= 12; ++type) {
+        const QString colour = QStringLiteral("GlyphType%1Color").arg(type);
+        QTest::addRow("toolbar glyph %d", type) << "ToolbarButton" << type << false << colour;
+        QTest::addRow("toolbar glyph %d, button disabled", type)
+            << "ToolbarButton" << type << true << "GlyphDisabledColor";
+    }
+    QTest::newRow("toolbar without glyph") << "ToolbarButton" << 0 << false << TFSecondary;
+    QTest::newRow("inline glyph") << "InlineButton" << 4 << false << "GlyphType4Color";
+    QTest::newRow("inline glyph, button disabled")
+        << "InlineButton" << 4 << true << "GlyphDisabledColor";
+    QTest::newRow("regular: its icon colour wins over a glyph")
+        << "RegularButton" << 4 << false << TFSecondary;
+    QTest::newRow("regular disabled: its icon colour wins over a glyph")
+        << "RegularButton" << 4 << true << TFDisabled;
+}
+
+void TestButtonStyles::glyphTypesColourChildIcons() {
+    QFETCH(QString, type);
+    QFETCH(int, glyphType);
+    QFETCH(bool, disabled);
+    QFETCH(QString, colour);
+
+    Window window(QStringLiteral("%1 { objectName: \"subject\"; glyphType: %2; "
+                                 "iconGeometry: Theme.resource(\"TestGeometry\") }")
+                      .arg(type)
+                      .arg(glyphType));
+    QVERIFY2(window.IsValid(), qPrintable(window.Errors()));
+    QQuickItem* button = window.Item("subject");
+    button->setEnabled(!disabled);
+    QObject* icon = window.Part(button, "ChildPathIcon");
+    QVERIFY(icon);
+    QTRY_COMPARE(icon->property("foreground").value<QColor>(), PaletteColor(colour));
 }
 
 void TestButtonStyles::layoutButtonRoundsOnlyItsBottomCorners() {

@@ -1,60 +1,12 @@
 #include "StyleHarness.h"
 
+#include "Kestu.Controls.Core/ApplicationTheme.h"
+
 #include <QQmlListReference>
 #include <QtTest>
 
 using namespace StyleTest;
-
-namespace {
-
-enum State { Rest = 0, Focus = 1, Hover = 2, Open = 4, Pressed = 8, Disabled = 16 };
-
-QColor Expected(const QString& key) {
-    return key.startsWith(u'#') ? QColor::fromString(key) : PaletteColor(key);
-}
-
-const QString CFDefault = QStringLiteral("ControlFillColorDefault");
-const QString CFSecondary = QStringLiteral("ControlFillColorSecondary");
-const QString CFDisabled = QStringLiteral("ControlFillColorDisabled");
-const QString CSDefault = QStringLiteral("ControlStrokeColorDefault");
-const QString CSSecondary = QStringLiteral("ControlStrokeColorSecondary");
-const QString CSDisabled = QStringLiteral("ControlStrokeColorDisabled");
-const QString Accent = QStringLiteral("SystemAccentColor");
-const QString TFPrimary = QStringLiteral("TextFillColorPrimary");
-const QString TFSecondary = QStringLiteral("TextFillColorSecondary");
-const QString TFDisabled = QStringLiteral("TextFillColorDisabled");
-const QString Transparent = QStringLiteral("#00ffffff");
-
-// Brings the control into the states, in the order focus, hover, open, pressed, disabled.
-bool Apply(Window& window, QQuickItem* control, int states) {
-    if (states & Focus) {
-        control->forceActiveFocus(Qt::TabFocusReason);
-        if (!control->hasActiveFocus())
-            return false;
-    }
-    if (states & Hover) {
-        window.Hover(control);
-        if (!QTest::qWaitFor([&] { return control->property("hovered").toBool(); }))
-            return false;
-    }
-    if (states & Open) {
-        QMetaObject::invokeMethod(control->property("popup").value<QObject*>(), "open");
-        if (!QTest::qWaitFor([&] {
-                return control->property("popup").value<QObject*>()->property("opened").toBool();
-            }))
-            return false;
-    }
-    if (states & Pressed) {
-        window.Press(control);
-        if (!QTest::qWaitFor([&] { return control->property("pressed").toBool(); }))
-            return false;
-    }
-    if (states & Disabled)
-        control->setEnabled(false);
-    return true;
-}
-
-} // namespace
+using namespace StyleTest::Key;
 
 class TestFieldStyles : public QObject {
     Q_OBJECT
@@ -163,7 +115,7 @@ void TestFieldStyles::textBoxAndComboBoxStates() {
     QCOMPARE(control->height(), 24.0);
     QObject* frame = window.Part(control, part);
     QVERIFY(frame);
-    QVERIFY(Apply(window, control, states));
+    QVERIFY(window.Apply(control, states));
 
     QTRY_COMPARE(Read(frame, "color").value<QColor>(), Expected(background));
     QTRY_COMPARE(Read(frame, "border.color").value<QColor>(), Expected(border));
@@ -229,7 +181,7 @@ void TestFieldStyles::dropdownComboBoxStates() {
     QObject* selection = window.Part(combo, "ContentPresenter");
     QObject* arrow = window.Part(combo, "DropDownGlyph");
     QVERIFY(frame && selection && arrow);
-    QVERIFY(Apply(window, combo, states));
+    QVERIFY(window.Apply(combo, states));
 
     QTRY_COMPARE(Read(frame, "color").value<QColor>(), Expected(background));
     QTRY_COMPARE(Read(frame, "border.color").value<QColor>(), Expected(border));
@@ -330,6 +282,12 @@ void TestFieldStyles::openingFadesTheListInAndTurnsTheArrow() {
     QCOMPARE(fade->property("duration").toInt(), 150);
     QCOMPARE(fade->property("easing").toEasingCurve().type(), QEasingCurve::OutCubic);
 
+    // The arrow is the control resources' down chevron.
+    QVERIFY(arrow->property("geometry").value<QObject*>());
+    QCOMPARE(arrow->property("geometry").value<QObject*>(),
+             Kestu::Controls::Core::ApplicationTheme::Current()
+                 ->FindResource("ChevronPathDataDown")
+                 .value<QObject*>());
     QCOMPARE(arrow->rotation(), 0.0);
     window.Click(combo);
     QTRY_VERIFY(popup->property("opened").toBool());
@@ -419,7 +377,7 @@ void TestFieldStyles::dropdownTextBoxLooks() {
     QCOMPARE(textBox->height(), 24.0);
     QObject* frame = window.Part(textBox, "PART_BorderElement");
     QVERIFY(frame);
-    QVERIFY(Apply(window, textBox, states));
+    QVERIFY(window.Apply(textBox, states));
     QCOMPARE(Read(frame, "color").value<QColor>(), Expected(background));
     QCOMPARE(Read(frame, "border.color").value<QColor>(), Expected(border));
     QCOMPARE(Read(frame, "border.width").toDouble(), borderWidth);

@@ -1,29 +1,13 @@
 #include "StyleHarness.h"
 
+#include "Kestu.Controls.Core/ApplicationTheme.h"
+
 #include <QtTest>
 
 using namespace StyleTest;
+using namespace StyleTest::Key;
 
 namespace {
-
-enum State { Rest = 0, Focus = 1, Hover = 2, Pressed = 4, Disabled = 8, Selected = 16 };
-
-QColor Expected(const QString& key) {
-    return key.startsWith(u'#') ? QColor::fromString(key) : PaletteColor(key);
-}
-
-const QString CFDefault = QStringLiteral("ControlFillColorDefault");
-const QString CFSecondary = QStringLiteral("ControlFillColorSecondary");
-const QString CFDisabled = QStringLiteral("ControlFillColorDisabled");
-const QString CSDefault = QStringLiteral("ControlStrokeColorDefault");
-const QString CSSecondary = QStringLiteral("ControlStrokeColorSecondary");
-const QString CSDisabled = QStringLiteral("ControlStrokeColorDisabled");
-const QString Accent = QStringLiteral("SystemAccentColor");
-const QString TFPrimary = QStringLiteral("TextFillColorPrimary");
-const QString TFSecondary = QStringLiteral("TextFillColorSecondary");
-const QString TFTertiary = QStringLiteral("TextFillColorTertiary");
-const QString TFDisabled = QStringLiteral("TextFillColorDisabled");
-const QString Transparent = QStringLiteral("#00ffffff");
 
 const char* const CardList = R"(
 PanelListBox {
@@ -47,17 +31,6 @@ PanelListBox {
 }
 )";
 
-void Apply(Window& window, QQuickItem* item, int states) {
-    if (states & Focus)
-        item->forceActiveFocus(Qt::TabFocusReason);
-    if (states & Hover)
-        window.Hover(item);
-    if (states & Pressed)
-        window.Press(item);
-    if (states & Disabled)
-        item->setEnabled(false);
-}
-
 } // namespace
 
 class TestListStyles : public QObject {
@@ -77,6 +50,8 @@ private slots:
     void menuItemLooks();
     void menuItemParts_data();
     void menuItemParts();
+    void menuIconGlyphTypes_data();
+    void menuIconGlyphTypes();
     void openMenuPaintsNoHighlight();
     void tabItemLooks_data();
     void tabItemLooks();
@@ -109,7 +84,7 @@ void TestListStyles::cardLooks() {
     QQuickItem* card = window.Item("subject");
     QObject* frame = window.Part(card, "PanelBorder");
     QVERIFY(frame);
-    Apply(window, card, states);
+    QVERIFY(window.Apply(card, states));
 
     QTRY_COMPARE(Read(frame, "border.color").value<QColor>(), Expected(border));
     QCOMPARE(Read(frame, "color").value<QColor>(), PaletteColor("ContentBackgroundColor"));
@@ -279,7 +254,7 @@ void TestListStyles::menuItemLooks() {
     QVERIFY(layoutRoot && header && iconPresenter);
     auto* pathIcon = iconPresenter->findChild<QQuickItem*>();
     QVERIFY(pathIcon);
-    Apply(window, item, states);
+    QVERIFY(window.Apply(item, states));
 
     QTRY_COMPARE(Read(layoutRoot, "color").value<QColor>(), Expected(background));
     QTRY_COMPARE(Read(header, "color").value<QColor>(), Expected(text));
@@ -318,6 +293,11 @@ void TestListStyles::menuItemParts_data() {
     QTest::newRow("parent chevron 12 high") << "ParentMenuItem"
                                             << "PART_ChevronPath"
                                             << "height" << QVariant(12.0);
+    QTest::newRow("parent chevron is the right chevron")
+        << "ParentMenuItem"
+        << "PART_ChevronPath"
+        << "geometry"
+        << Kestu::Controls::Core::ApplicationTheme::Current()->FindResource("ChevronPathDataRight");
     QTest::newRow("parent chevron shown") << "ParentMenuItem"
                                           << "PART_ChevronPath"
                                           << "visible" << QVariant(true);
@@ -378,6 +358,35 @@ void TestListStyles::menuItemParts() {
         return;
     }
     QCOMPARE(target->property(property.toLatin1()), value);
+}
+
+void TestListStyles::menuIconGlyphTypes_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("states");
+    QTest::addColumn<QString>("colour");
+
+    // A glyph class wins over the items' own icon colours, in every state.
+    QTest::newRow("sub") << "SubMenuItem" << int(Rest) << "GlyphType8Color";
+    QTest::newRow("sub hovered") << "SubMenuItem" << int(Hover) << "GlyphType8Color";
+    QTest::newRow("sub disabled") << "SubMenuItem" << int(Disabled) << "GlyphDisabledColor";
+    QTest::newRow("context") << "ContextMenuItem" << int(Rest) << "GlyphType8Color";
+    QTest::newRow("main") << "MainMenuItem" << int(Rest) << "GlyphType8Color";
+}
+
+void TestListStyles::menuIconGlyphTypes() {
+    QFETCH(QString, type);
+    QFETCH(int, states);
+    QFETCH(QString, colour);
+
+    Window window(QStringLiteral("%1 { objectName: \"subject\"; x: 20; y: 20; text: \"Entry\"; "
+                                 "glyphType: 8; iconGeometry: Theme.resource(\"TestGeometry\") }")
+                      .arg(type));
+    QVERIFY2(window.IsValid(), qPrintable(window.Errors()));
+    QQuickItem* item = window.Item("subject");
+    QVERIFY(window.Apply(item, states));
+    auto* icon = window.Part(item, "PART_IconPresenter")->findChild<QQuickItem*>();
+    QVERIFY(icon);
+    QTRY_COMPARE(icon->property("foreground").value<QColor>(), PaletteColor(colour));
 }
 
 void TestListStyles::openMenuPaintsNoHighlight() {
@@ -446,7 +455,7 @@ void TestListStyles::tabItemLooks() {
     QObject* layoutRoot = window.Part(tab, "PART_LayoutRoot");
     QObject* selectedPipe = window.Part(tab, "PART_SelectedPipe");
     QVERIFY(layoutRoot && selectedPipe);
-    Apply(window, tab, states);
+    QVERIFY(window.Apply(tab, states));
 
     QCOMPARE(tab->height(), 30.0);
     const QFont font = tab->property("font").value<QFont>();
@@ -537,7 +546,7 @@ void TestListStyles::checkBoxLooks() {
     QObject* box = window.Part(checkBox, "NormalRectangle");
     QObject* mark = window.Part(checkBox, "CheckGlyph");
     QVERIFY(box && mark);
-    Apply(window, checkBox, states);
+    QVERIFY(window.Apply(checkBox, states));
 
     QTRY_COMPARE(Read(box, "color").value<QColor>(), Expected(background));
     QTRY_COMPARE(Read(box, "border.color").value<QColor>(), Expected(border));

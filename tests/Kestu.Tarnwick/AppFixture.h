@@ -17,10 +17,11 @@
 
 // A started program: App initialised, services built, main window shown under a desktop lifetime
 // whose event loop the test drives itself. The per-user data folder is a fresh temporary one;
-// `prepareDataHome` may put files into it before start-up.
+// `prepareDataHome` may put files into it before start-up. The update check asks a port of
+// 127.0.0.1 where nothing listens, so tests send nothing off the machine.
 struct StartedApp {
     QTemporaryDir dataHome;
-    std::unique_ptr<Kestu::Tarnwick::App> app = std::make_unique<Kestu::Tarnwick::App>();
+    std::unique_ptr<Kestu::Tarnwick::App> app = std::make_unique<Kestu::Tarnwick::App>(Offline());
     Kestu::Tarnwick::ClassicDesktopLifetime lifetime;
 
     explicit StartedApp(bool withLifetime = true,
@@ -31,6 +32,12 @@ struct StartedApp {
         QGuiApplication::setQuitOnLastWindowClosed(false);
         app->Initialize();
         app->OnFrameworkInitializationCompleted(withLifetime ? &lifetime : nullptr);
+    }
+
+    static Kestu::Tarnwick::AppSettings Offline() {
+        Kestu::Tarnwick::AppSettings settings = Kestu::Tarnwick::AppSettings::CompiledIn();
+        settings.DownloadServerBaseAddress = QStringLiteral("https://127.0.0.1:1");
+        return settings;
     }
 
     QQuickWindow* Window() const { return app->MainWindow()->Window(); }

@@ -133,11 +133,14 @@ private slots:
         const QColor accent =
             Kestu::Controls::Core::Theme(Kestu::Controls::Core::ApplicationTheme::Current())
                 .systemAccentColor();
+        // The border of the card that the list item of the entry holds.
         auto borderOf = [&](int index) {
-            auto* card = started.Find<QQuickItem>(vm->Applications().at(index)->AutomationId());
-            if (!card)
+            auto* item = started.Find<QQuickItem>(vm->Applications().at(index)->AutomationId());
+            QObject* border =
+                item ? item->findChild<QObject*>(QStringLiteral("PanelBorder")) : nullptr;
+            if (!border)
                 return QColor();
-            return card->property("border").value<QObject*>()->property("color").value<QColor>();
+            return border->property("border").value<QObject*>()->property("color").value<QColor>();
         };
         QCOMPARE(borderOf(0), accent);
         QVERIFY(borderOf(1) != accent);

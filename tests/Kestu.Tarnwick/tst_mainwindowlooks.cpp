@@ -7,6 +7,7 @@
 
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QQuickStyle>
 
 using namespace Kestu::Tarnwick;
 using namespace Kestu::Tests;
@@ -75,10 +76,11 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("geometry");
         QTest::addColumn<QString>("colour");
+        // Sub-menu items show their icons in TextFillColorSecondary, or in the glyph colour.
         QTest::newRow("exit") << "FileMenuItem"
                               << "ExitMenuItem"
                               << "ExitApplicationGeometry"
-                              << "TextFillColorPrimary";
+                              << "TextFillColorSecondary";
         QTest::newRow("toggle theme") << "ViewMenuItem"
                                       << "ToggleThemeMenuItem"
                                       << "ToggleGeometry"
@@ -86,11 +88,11 @@ private slots:
         QTest::newRow("about") << "HelpMenuItem"
                                << "AboutDialogMenuItem"
                                << "InformationDialogGeometry"
-                               << "TextFillColorPrimary";
+                               << "TextFillColorSecondary";
         QTest::newRow("documentation") << "HelpMenuItem"
                                        << "DocumentationMenuItem"
                                        << "QuestionGeometry"
-                                       << "TextFillColorPrimary";
+                                       << "TextFillColorSecondary";
     }
 
     void menuItemsShowTheirGlyphs() {
@@ -111,7 +113,7 @@ private slots:
         QCOMPARE(source.toUrl(), QUrl(QStringLiteral("image://geometry/") + geometry));
         QCOMPARE(QQmlProperty::read(item, QStringLiteral("icon.color")).value<QColor>(),
                  PaletteColour(qPrintable(colour)));
-        QCOMPARE(QQmlProperty::read(item, QStringLiteral("icon.width")).toInt(), 16);
+        QCOMPARE(QQmlProperty::read(item, QStringLiteral("icon.width")).toInt(), 14);
         QCOMPARE(item->property("spacing").toDouble(), 10.0);
 
         // The glyph is drawn, tinted, into the item.
@@ -121,7 +123,7 @@ private slots:
                 image = child;
         QVERIFY(image);
         QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
-        QCOMPARE(image->property("sourceSize").toSize(), QSize(16, 16));
+        QCOMPARE(image->property("sourceSize").toSize(), QSize(14, 14));
     }
 
     void updateButtonShowsTheDownloadGlyph() {
@@ -156,6 +158,48 @@ private slots:
             QTRY_COMPARE(item->property("status").toInt(), 1); // Image.Ready
         }
         QCOMPARE(images, int(started.ViewModel()->Applications().size()));
+    }
+
+    void controlsTakeTheStyleTypesOfTheControlModule_data() {
+        QTest::addColumn<QString>("automationId");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("close button") << "CloseButton"
+                                      << "RegularButton";
+        QTest::newRow("update button") << "UpdateAvailableButton"
+                                       << "ToolbarButton";
+        QTest::newRow("product list") << "ApplicationListBox"
+                                      << "PanelListBox";
+    }
+
+    void controlsTakeTheStyleTypesOfTheControlModule() {
+        QFETCH(QString, automationId);
+        QFETCH(QString, type);
+        StartedApp started;
+        QCOMPARE(QQuickStyle::name(), QStringLiteral("Kestu.Controls.Core.Style"));
+        QObject* control = started.Find(automationId);
+        QVERIFY(control);
+        QVERIFY2(
+            QByteArray(control->metaObject()->className()).startsWith(type.toLatin1() + "_QML"),
+            control->metaObject()->className());
+    }
+
+    void menusAndCardsTakeTheStyleTypesOfTheControlModule() {
+        StartedApp started;
+        QVERIFY(QTest::qWaitForWindowExposed(started.Window()));
+        QStringList types;
+        for (QQuickItem* item : VisualItems(started.Window()->contentItem()))
+            types << QString::fromLatin1(item->metaObject()->className()).section(u'_', 0, 0);
+        QCOMPARE(types.count(QStringLiteral("MainMenuItem")), 3);
+        const auto entries = started.ViewModel()->Applications().size();
+        QCOMPARE(types.count(QStringLiteral("PanelListBoxItem")), qsizetype(entries));
+        QCOMPARE(types.count(QStringLiteral("ApplicationPanel")), qsizetype(entries));
+
+        QObject* fileMenu = started.Find("FileMenuItem");
+        QVERIFY(QMetaObject::invokeMethod(fileMenu, "open"));
+        QTRY_VERIFY(fileMenu->property("opened").toBool());
+        QQuickItem* exit = MenuItemFor(started, fileMenu, "ExitMenuItem");
+        QVERIFY(exit);
+        QVERIFY(QByteArray(exit->metaObject()->className()).startsWith("SubMenuItem_QML"));
     }
 
     void stockControlsUseThePalette() {

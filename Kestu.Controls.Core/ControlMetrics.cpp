@@ -1,0 +1,45 @@
+#include "Kestu.Controls.Core/ControlMetrics.h"
+
+#include "Kestu.Controls.Core/ApplicationTheme.h"
+
+#include <QMarginsF>
+#include <QQmlEngine>
+
+namespace Kestu::Controls::Core {
+
+namespace {
+
+StreamGeometry* GeometryAt(const QString& key) {
+    return ApplicationTheme::Current()->FindResource(key).value<StreamGeometry*>();
+}
+
+} // namespace
+
+ControlMetrics::ControlMetrics(QObject* parent)
+    : QObject(parent) {}
+
+ControlMetrics* ControlMetrics::create(QQmlEngine* engine, QJSEngine*) {
+    return new ControlMetrics(engine);
+}
+
+double ControlMetrics::DataEntryControlHeight() const {
+    return ApplicationTheme::Current()
+        ->FindResource(QStringLiteral("DataEntryControlHeight"))
+        .toDouble();
+}
+
+double ControlMetrics::MenuIconPresenterMargin() const {
+    const QVariant margin =
+        ApplicationTheme::Current()->FindResource(QStringLiteral("MenuIconPresenterMargin"));
+    return margin.canConvert<QMarginsF>() ? margin.value<QMarginsF>().right() : 12;
+}
+
+StreamGeometry* ControlMetrics::ChevronDownGeometry() const {
+    return GeometryAt(QStringLiteral("ChevronPathDataDown"));
+}
+
+StreamGeometry* ControlMetrics::ChevronRightGeometry() const {
+    return GeometryAt(QStringLiteral("ChevronPathDataRight"));
+}
+
+} // namespace Kestu::Controls::Core

@@ -1,0 +1,13 @@
+#include "Kestu.Controls.Core/ControlStyle.h"
+
+#include <QQuickStyle>
+
+namespace Kestu::Controls::Core {
+
+void SelectControlStyle() {
+    const QString style = QStringLiteral("Kestu.Controls.Core.Style");
+    if (QQuickStyle::name() != style)
+        QQuickStyle::setStyle(style);
+}
+
+} // namespace Kestu::Controls::Core

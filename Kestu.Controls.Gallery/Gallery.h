@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QQuickWindow>
+
+#include <memory>
+
+class QQmlEngine;
+
+namespace Kestu::Controls::Gallery {
+
+// Once per process, after the QGuiApplication exists and before any QML is loaded: merges the
+// palette of both variants and the application's geometries into the application resources,
+// selects the control style, installs the control theme and selects the light variant.
+void PrepareApplication();
+
+// Builds the gallery window in the engine (not yet shown); null when the QML fails to load, its
+// errors written as warnings.
+std::unique_ptr<QQuickWindow> LoadGallery(QQmlEngine& engine);
+
+} // namespace Kestu::Controls::Gallery

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Kestu.Infrastructure/Interfaces/IUpdateCheckService.h"
+#include "Kestu.Infrastructure/UpdateManifest.h"
+#include "Kestu.Support/Logger.h"
+
+#include <QNetworkAccessManager>
+#include <QOperatingSystemVersion>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+
+namespace Kestu::Infrastructure {
+
+// Where the manifest and the download-and-install page live: HTTPS origins, no trailing slash.
+struct UpdateCheckSites {
+    QString DownloadServerBaseAddress;
+    QString DocumentationSiteBaseAddress;
+};
+
+// Asks the download server which version it offers for this platform and compares it, as text,
+// with the installed one. A check never fails towards its caller: any failure (network, TLS,
+// status, time limit, invalid manifest, a null entry for this platform) is logged as one
+// information record and leaves the results of the last successful check. UI thread only;
+// overlapping checks are not put in order. Destroying the service drops a request in flight: that
+// check never completes and its caller is never resumed (callers go with the service).
+class UpdateCheckService final : public Interfaces::IUpdateCheckService {
+public:
+    // The name of the HTTP client configuration the check uses.
+    static constexpr QStringView HttpClientName = u"UpdateCheck";
+    static constexpr std::chrono::milliseconds DefaultTimeLimit{10'000};
+
+    // Makes no request. timeLimit bounds a whole check (connection, TLS, request, response and
+    // body); operatingSystem selects the platform entry. Throws ArgumentNullError without a
+    // client.
+    UpdateCheckService(
+        std::shared_ptr<QNetworkAccessManager> httpClient, UpdateCheckSites sites,
+        const QString& productSlug, QString currentVersion,
+        std::shared_ptr<Support::ILogger> logger = nullptr,
+        std::chrono::milliseconds timeLimit = DefaultTimeLimit,
+        QOperatingSystemVersion::OSType operatingSystem = QOperatingSystemVersion::currentType());
+
+    // "macos_arm64" on macOS, "win_x64" on every other operating system.
+    static QString PlatformIdFor(QOperatingSystemVersion::OSType operatingSystem);
+
+    QCoro::Task<> CheckForUpdatesAsync() override;
+
+    bool IsCurrentVersion() const override { return m_isCurrentVersion; }
+    QString LatestVersion() const override { return m_latestVersion; }
+    QString DownloadUrl() const override { return m_downloadUrl; }
+    QString UpdatePageUrl() const override { return m_updatePageUrl; }
+    QString ManifestUrl() const { return m_manifestUrl; }
+    QString PlatformId() const { return m_platformId; }
+
+private:
+    QCoro::Task<std::optional<UpdateManifest>> FetchManifestAsync();
+    void Apply(const std::optional<UpdateManifest>& manifest);
+
+    std::shared_ptr<QNetworkAccessManager> m_httpClient;
+    // Parent of the replies in flight; destroyed first, so they go before the client does.
+    std::unique_ptr<QObject> m_requests = std::make_unique<QObject>();
+    QString m_currentVersion;
+    std::shared_ptr<Support::ILogger> m_logger;
+    std::chrono::milliseconds m_timeLimit;
+    QString m_manifestUrl;
+    QString m_updatePageUrl;
+    QString m_platformId;
+
+    bool m_isCurrentVersion = true;
+    QString m_latestVersion;
+    QString m_downloadUrl;
+};
+
+} // namespace Kestu::Infrastructure

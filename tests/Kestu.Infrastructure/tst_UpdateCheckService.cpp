@@ -1,0 +1,383 @@
+// The update check against a real local HTTPS server with a certificate made for the test.
+#include "Kestu.Infrastructure/Http/HttpClientFactory.h"
+#include "Kestu.Infrastructure/UpdateCheckService.h"
+#include "Kestu.Support/Errors.h"
+#include "Kestu.Support/Logger.h"
+#include "tests/Support/LocalHttpsServer.h"
+#include "tests/Support/SingleQuotedJson.h"
+
+#include <QStringEncoder>
+#include <QTest>
+
+#include <QCoro/QCoroTask>
+
+using namespace std::chrono_literals;
+using Kestu::Infrastructure::UpdateCheckService;
+using Kestu::Infrastructure::UpdateCheckSites;
+using Kestu::Infrastructure::Http::HttpClientFactory;
+using Kestu::Support::CapturingLogger;
+using Kestu::Tests::HttpResponse;
+using Kestu::Tests::J;
+using Kestu::Tests::LocalHttpsServer;
+using Kestu::Tests::TestCertificate;
+using Kestu::Tests::TrustingOnly;
+using OSType = QOperatingSystemVersion::OSType;
+
+Q_DECLARE_METATYPE(OSType)
+Q_DECLARE_METATYPE(HttpResponse)
+
+namespace {
+
+const QString FailureTemplate =
+    QStringLiteral("Update check failed; assuming the installed version is current");
+
+// Runs one check and counts its completion.
+QCoro::Task<> CheckAndCount(Kestu::Infrastructure::Interfaces::IUpdateCheckService* service,
+                            int* completed) {
+    co_await service->CheckForUpdatesAsync();
+    ++*completed;
+}
+
+QByteArray Manifest(const QByteArray& winEntry) {
+    return J("{'Platforms':{'win_x64':") + winEntry +
+           J(",'macos_arm64':{'Version':'9.9.9','Url':'https://d/m.pkg','Signature':'sm'}}}");
+}
+
+} // namespace
+
+class UpdateCheckServiceTest : public QObject {
+    Q_OBJECT
+
+private:
+    TestCertificate m_trusted;
+    TestCertificate m_untrusted;
+    std::unique_ptr<LocalHttpsServer> m_server;
+    std::shared_ptr<CapturingLogger> m_logger;
+
+    std::unique_ptr<UpdateCheckService> MakeService(const QString& downloadServer,
+                                                    const QString& currentVersion = "1.0.9",
+                                                    std::chrono::milliseconds timeLimit = 5s,
+                                                    OSType os = QOperatingSystemVersion::Windows) {
+        HttpClientFactory clients;
+        clients.AddClient(UpdateCheckService::HttpClientName.toString(), TrustingOnly(m_trusted));
+        return std::make_unique<UpdateCheckService>(
+            clients.CreateClient(UpdateCheckService::HttpClientName.toString()),
+            UpdateCheckSites{downloadServer, "https://docs.test"}, "kestu-tarnwick", currentVersion,
+            m_logger, timeLimit, os);
+    }
+
+    static void Check(UpdateCheckService& service) {
+        QCoro::waitFor(service.CheckForUpdatesAsync());
+    }
+
+    // One information record of a failed check whose error mentions the reason.
+    void VerifyOneFailureRecord(const QString& reason) {
+        const QList<Kestu::Support::LogRecord> records = m_logger->Records();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].Level, Kestu::Support::LogLevel::Information);
+        QCOMPARE(records[0].Template, FailureTemplate);
+        QVERIFY(records[0].Error);
+        QVERIFY2(records[0].ErrorMessage().contains(reason), qPrintable(records[0].ErrorMessage()));
+    }
+
+private slots:
+    void initTestCase() {
+        m_trusted = TestCertificate::Make();
+        m_untrusted = TestCertificate::Make();
+    }
+
+    void init() {
+        m_server = std::make_unique<LocalHttpsServer>(m_trusted);
+        QVERIFY(m_server->Listen());
+        m_logger = std::make_shared<CapturingLogger>();
+    }
+
+    void cleanup() { m_server.reset(); }
+
+    void addresses() {
+        const auto service = MakeService("https://download.test");
+        QCOMPARE(service->ManifestUrl(),
+                 "https://download.test/kestu-tarnwick/release/latest-version.json");
+        QCOMPARE(service->UpdatePageUrl(),
+                 "https://docs.test/downloads/kestu-tarnwick/download-and-install");
+        QCOMPARE(service->PlatformId(), "win_x64");
+        QVERIFY(service->IsCurrentVersion());
+        QCOMPARE(service->LatestVersion(), "");
+        QCOMPARE(service->DownloadUrl(), "");
+    }
+
+    void platformId_data() {
+        QTest::addColumn<OSType>("os");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("macOS") << QOperatingSystemVersion::MacOS << "macos_arm64";
+        QTest::newRow("Windows") << QOperatingSystemVersion::Windows << "win_x64";
+        QTest::newRow("unknown") << QOperatingSystemVersion::Unknown << "win_x64";
+        QTest::newRow("iOS") << QOperatingSystemVersion::IOS << "win_x64";
+    }
+
+    void platformId() {
+        QFETCH(OSType, os);
+        QFETCH(QString, expected);
+        QCOMPARE(UpdateCheckService::PlatformIdFor(os), expected);
+    }
+
+    void requestsTheManifestOncePerCheck() {
+        m_server->SetResponse(HttpResponse::Ok(Manifest(J("{'Version':'1.0.9'}"))));
+        const auto service = MakeService(m_server->BaseAddress());
+        QVERIFY(m_server->RequestLines().isEmpty());
+        Check(*service);
+        Check(*service);
+        QCOMPARE(m_server->RequestLines(),
+                 QList<QByteArray>(2, "GET /kestu-tarnwick/release/latest-version.json HTTP/1.1"));
+    }
+
+    void check_data() {
+        QTest::addColumn<OSType>("os");
+        QTest::addColumn<QString>("currentVersion");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("expectedCurrent");
+        QTest::addColumn<QString>("expectedLatest");
+        QTest::addColumn<QString>("expectedDownloadUrl");
+        QTest::addColumn<QString>("failure");
+
+        const OSType win = QOperatingSystemVersion::Windows;
+        const QByteArray json = "application/json";
+        const QString none;
+        // A newer, an older, a case-different and an equal version.
+        QTest::newRow("newer") << win << "1.0.9" << 200 << json
+                               << Manifest(J("{'Version':'1.1.0','Url':'https://d/w.msi'}"))
+                               << false << "1.1.0"
+                               << "https://d/w.msi" << none;
+        QTest::newRow("older") << win << "1.0.9" << 200 << json
+                               << Manifest(J("{'Version':'1.0.8','Url':'https://d/w.msi'}"))
+                               << false << "1.0.8"
+                               << "https://d/w.msi" << none;
+        QTest::newRow("differs in letter case only")
+            << win << "1.0.9-beta" << 200 << json
+            << Manifest(J("{'Version':'1.0.9-BETA','Url':'u'}")) << false << "1.0.9-BETA"
+            << "u" << none;
+        QTest::newRow("equal") << win << "1.0.9" << 200 << json
+                               << Manifest(J("{'Version':'1.0.9','Url':'https://d/w.msi'}")) << true
+                               << "1.0.9"
+                               << "https://d/w.msi" << none;
+        QTest::newRow("macOS reads its own entry")
+            << QOperatingSystemVersion::MacOS << "1.0.9" << 200 << json
+            << Manifest(J("{'Version':'1.0.9'}")) << false << "9.9.9"
+            << "https://d/m.pkg" << none;
+
+        // Nothing for this platform: current, no record.
+        QTest::newRow("no entry for this platform")
+            << win << "1.0.9" << 200 << json << J("{'Platforms':{'macos_arm64':{}}}") << true
+            << none << none << none;
+        QTest::newRow("Platforms null") << win << "1.0.9" << 200 << json << J("{'Platforms':null}")
+                                        << true << none << none << none;
+        QTest::newRow("document null")
+            << win << "1.0.9" << 200 << json << QByteArray("null") << true << none << none << none;
+        QTest::newRow("upper-case platform identifier not matched")
+            << win << "1.0.9" << 200 << json << J("{'Platforms':{'WIN_X64':{'Version':'2.0.0'}}}")
+            << true << none << none << none;
+
+        // An entry without a version differs from every installed version.
+        QTest::newRow("entry without Version")
+            << win << "1.0.9" << 200 << json << Manifest(J("{'Url':'u'}")) << false << none << "u"
+            << none;
+        QTest::newRow("entry with null Version")
+            << win << "1.0.9" << 200 << json << Manifest(J("{'Version':null,'Url':null}")) << false
+            << none << none << none;
+        QTest::newRow("upper-case member names matched")
+            << win << "1.0.9" << 200 << json
+            << J("{'PLATFORMS':{'win_x64':{'VERSION':'2.0.0','URL':'u'}}}") << false << "2.0.0"
+            << "u" << none;
+        QTest::newRow("null entry of another platform")
+            << win << "1.0.9" << 200 << json
+            << J("{'Platforms':{'win_x64':{'Version':'2.0.0'},'macos_arm64':null}}") << false
+            << "2.0.0" << none << none;
+
+        // Failed checks: one record, results unchanged.
+        QTest::newRow("entry null") << win << "1.0.9" << 200 << json << Manifest("null") << true
+                                    << none << none << "is null";
+        QTest::newRow("number for Version")
+            << win << "1.0.9" << 200 << json << Manifest(J("{'Version':110}")) << true << none
+            << none << "\"Version\"";
+        QTest::newRow("array for Platforms")
+            << win << "1.0.9" << 200 << json << J("{'Platforms':[]}") << true << none << none
+            << "\"Platforms\"";
+        QTest::newRow("trailing comma")
+            << win << "1.0.9" << 200 << json << Manifest(J("{'Version':'2.0.0',}")) << true << none
+            << none << "parse error";
+        QTest::newRow("comment") << win << "1.0.9" << 200 << json
+                                 << "// latest\n" + Manifest(J("{'Version':'2.0.0'}")) << true
+                                 << none << none << "parse error";
+        QTest::newRow("404") << win << "1.0.9" << 404 << json << Manifest(J("{'Version':'2.0.0'}"))
+                             << true << none << none << "status 404";
+
+        // The body is decoded in the declared charset, UTF-8 when none.
+        const QString accented = QString::fromUtf8("2.0.0-\xc3\xa4");
+        QTest::newRow("UTF-8 without charset")
+            << win << "1.0.9" << 200 << json
+            << Manifest(J("{'Version':'") + accented.toUtf8() + J("'}")) << false << accented
+            << none << none;
+        QTest::newRow("charset iso-8859-1")
+            << win << "1.0.9" << 200 << QByteArray("application/json; charset=iso-8859-1")
+            << Manifest(J("{'Version':'") + accented.toLatin1() + J("'}")) << false << accented
+            << none << none;
+        QTest::newRow("quoted charset UTF-16LE")
+            << win << "1.0.9" << 200 << J("application/json;Charset='UTF-16LE'")
+            << QStringEncoder(QStringEncoder::Utf16LE)
+                   .encode(QString::fromUtf8(Manifest(J("{'Version':'2.0.0'}"))))
+                   .
+                   operator QByteArray()
+            << false << "2.0.0" << none << none;
+        QTest::newRow("unknown charset")
+            << win << "1.0.9" << 200 << QByteArray("application/json; charset=x-kestu-unknown")
+            << Manifest(J("{'Version':'2.0.0'}")) << true << none << none << "charset";
+        QTest::newRow("ill-formed UTF-8")
+            << win << "1.0.9" << 200 << json << Manifest("{\"Version\":\"2.0\xff\"}") << true
+            << none << none << "not valid UTF-8";
+    }
+
+    void check() {
+        QFETCH(OSType, os);
+        QFETCH(QString, currentVersion);
+        QFETCH(int, status);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, expectedCurrent);
+        QFETCH(QString, expectedLatest);
+        QFETCH(QString, expectedDownloadUrl);
+        QFETCH(QString, failure);
+
+        m_server->SetResponse(
+            HttpResponse::Ok(body).WithStatus(status).WithContentType(contentType));
+        const auto service = MakeService(m_server->BaseAddress(), currentVersion, 5s, os);
+        Check(*service);
+
+        QCOMPARE(service->IsCurrentVersion(), expectedCurrent);
+        QCOMPARE(service->LatestVersion(), expectedLatest);
+        QCOMPARE(service->DownloadUrl(), expectedDownloadUrl);
+        if (!failure.isEmpty())
+            VerifyOneFailureRecord(failure);
+        else
+            QCOMPARE(m_logger->Records().size(), 0);
+    }
+
+    // Failures of the exchange itself; each ends as a failed check within the time limit.
+    void exchangeFailure_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("refused connection") << "refused"
+                                            << "Connection refused";
+        QTest::newRow("certificate not trusted") << "untrusted"
+                                                 << "SSL handshake failed";
+        QTest::newRow("answer after 12 s") << "late"
+                                           << "within 1000 ms";
+        QTest::newRow("body trickles") << "trickle"
+                                       << "within 1000 ms";
+    }
+
+    void exchangeFailure() {
+        QFETCH(QString, failure);
+        QFETCH(QString, reason);
+        const HttpResponse newer = HttpResponse::Ok(Manifest(J("{'Version':'2.0.0'}")));
+        QString address = m_server->BaseAddress();
+        std::unique_ptr<LocalHttpsServer> untrustedServer;
+        if (failure == "refused") {
+            address = QStringLiteral("https://127.0.0.1:%1").arg(Kestu::Tests::ClosedLocalPort());
+        } else if (failure == "untrusted") {
+            untrustedServer = std::make_unique<LocalHttpsServer>(m_untrusted);
+            QVERIFY(untrustedServer->Listen());
+            untrustedServer->SetResponse(newer);
+            address = untrustedServer->BaseAddress();
+        } else if (failure == "late") {
+            m_server->SetResponse(newer.WithDelay(12s));
+        } else {
+            m_server->SetResponse(newer.WithByteInterval(100ms));
+        }
+
+        const auto service = MakeService(address, "1.0.9", 1s);
+        Check(*service);
+
+        QVERIFY(service->IsCurrentVersion());
+        QCOMPARE(service->LatestVersion(), "");
+        QCOMPARE(service->DownloadUrl(), "");
+        VerifyOneFailureRecord(reason);
+        if (untrustedServer)
+            QCOMPARE(untrustedServer->RequestLines().size(), 0);
+    }
+
+    void failedCheckKeepsEarlierResults_data() {
+        QTest::addColumn<HttpResponse>("second");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("404") << HttpResponse::Ok({}).WithStatus(404) << "status 404";
+        QTest::newRow("invalid document") << HttpResponse::Ok("{") << "parse error";
+        QTest::newRow("entry null") << HttpResponse::Ok(Manifest("null")) << "is null";
+        QTest::newRow("time limit")
+            << HttpResponse::Ok(Manifest(J("{'Version':'1.0.9'}"))).WithDelay(12s)
+            << "within 1000 ms";
+    }
+
+    void failedCheckKeepsEarlierResults() {
+        QFETCH(HttpResponse, second);
+        QFETCH(QString, reason);
+        m_server->SetResponse(
+            HttpResponse::Ok(Manifest(J("{'Version':'2.0.0','Url':'https://d/w.msi'}"))));
+        const auto service = MakeService(m_server->BaseAddress(), "1.0.9", 1s);
+        Check(*service);
+        QVERIFY(!service->IsCurrentVersion());
+
+        m_server->SetResponse(second);
+        Check(*service);
+
+        QVERIFY(!service->IsCurrentVersion());
+        QCOMPARE(service->LatestVersion(), "2.0.0");
+        QCOMPARE(service->DownloadUrl(), "https://d/w.msi");
+        VerifyOneFailureRecord(reason);
+    }
+
+    void laterCheckReplacesResults() {
+        m_server->SetResponse(
+            HttpResponse::Ok(Manifest(J("{'Version':'2.0.0','Url':'https://d/w.msi'}"))));
+        const auto service = MakeService(m_server->BaseAddress());
+        Check(*service);
+        QVERIFY(!service->IsCurrentVersion());
+
+        m_server->SetResponse(HttpResponse::Ok(Manifest(J("{'Version':'1.0.9'}"))));
+        Check(*service);
+
+        QVERIFY(service->IsCurrentVersion());
+        QCOMPARE(service->LatestVersion(), "1.0.9");
+        QCOMPARE(service->DownloadUrl(), "");
+    }
+
+    // The application tears its services down with a check possibly in flight; the check must
+    // not come back to the destroyed service (nor to its caller).
+    void destroyedServiceDropsTheCheckInFlight() {
+        m_server->SetResponse(HttpResponse::Ok(Manifest("null")).WithDelay(12s));
+        auto service = MakeService(m_server->BaseAddress());
+        int completed = 0;
+        CheckAndCount(service.get(), &completed);
+        QTRY_COMPARE(m_server->RequestLines().size(), 1);
+
+        service.reset();
+        // Closing the server's side would end the exchange at once if it were still open.
+        m_server.reset();
+        QTest::qWait(200);
+
+        QCOMPARE(completed, 0);
+        QCOMPARE(m_logger->Records().size(), 0);
+    }
+
+    void requiresClient() {
+        try {
+            UpdateCheckService service(nullptr, {}, "kestu-tarnwick", "1.0.9");
+            QFAIL("no error");
+        } catch (const Kestu::Support::ArgumentNullError& error) {
+            QCOMPARE(error.ParamName(), "httpClient");
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(UpdateCheckServiceTest)
+#include "tst_UpdateCheckService.moc"

@@ -1,0 +1,115 @@
+// Start-up with the download server at a local HTTPS server: the main window shows the update
+// button when another version is offered, and the button opens the download-and-install page.
+#include "Kestu.Tarnwick/App.h"
+#include "Kestu.Tarnwick/AppSettings.h"
+#include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
+#include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
+#include "Kestu.Tarnwick/Views/MainWindow.h"
+#include "tests/Support/LocalHttpsServer.h"
+#include "tests/Support/WindowDriver.h"
+
+#include <QDesktopServices>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQuickTest/quicktest.h>
+
+#include <QCoro/QCoroTask>
+
+using Kestu::Tarnwick::App;
+using Kestu::Tarnwick::AppSettings;
+using Kestu::Tarnwick::ClassicDesktopLifetime;
+using Kestu::Tarnwick::ViewModels::MainViewModel;
+using Kestu::Tests::HttpResponse;
+using Kestu::Tests::LocalHttpsServer;
+using Kestu::Tests::TestCertificate;
+
+class UpdateNoticeTest : public QObject {
+    Q_OBJECT
+
+public slots:
+    // Stands in for the browser: QDesktopServices hands it every https address it opens.
+    void openInBrowser(const QUrl& url) { m_opened << url.toString(); }
+
+private:
+    TestCertificate m_certificate;
+    QStringList m_opened;
+
+    // The program's start-up with the download server at the given address.
+    static std::unique_ptr<App> Start(const QString& downloadServer,
+                                      const TestCertificate& certificate,
+                                      ClassicDesktopLifetime& lifetime) {
+        AppSettings settings = AppSettings::CompiledIn();
+        settings.DownloadServerBaseAddress = downloadServer;
+        settings.UpdateCheckClient = Kestu::Tests::TrustingOnly(certificate);
+        auto app = std::make_unique<App>(settings);
+        app->Initialize();
+        app->OnFrameworkInitializationCompleted(&lifetime);
+        return app;
+    }
+
+private slots:
+    void initTestCase() {
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        m_certificate = TestCertificate::Make();
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openInBrowser");
+    }
+
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+
+    void init() { m_opened.clear(); }
+
+    void anotherVersionShowsTheUpdateButton() {
+        LocalHttpsServer server(m_certificate);
+        QVERIFY(server.Listen());
+        server.SetResponse(HttpResponse::Ok(
+            "{\"Platforms\":{\"win_x64\":{\"Version\":\"2.0.0\",\"Url\":\"https://d/w.msi\"},"
+            "\"macos_arm64\":{\"Version\":\"2.0.0\",\"Url\":\"https://d/m.pkg\"}}}"));
+
+        ClassicDesktopLifetime lifetime;
+        const auto app = Start(server.BaseAddress(), m_certificate, lifetime);
+        QQuickWindow* window = app->MainWindow()->Window();
+        QVERIFY(window->isVisible());
+        QQuickItem* button = Kestu::Tests::Element(window, QStringLiteral("UpdateAvailableButton"));
+        QVERIFY(button);
+
+        QTRY_VERIFY(button->isVisible());
+        const auto viewModel = app->Services()->Get<MainViewModel>();
+        QCOMPARE(viewModel->UpdateMessage(), "Version 2.0.0 is available");
+        QCOMPARE(server.RequestLines(),
+                 QList<QByteArray>{"GET /kestu-tarnwick/release/latest-version.json HTTP/1.1"});
+
+        QTRY_VERIFY(button->isEnabled());
+        // The row lays the shown button out at the next polish.
+        QVERIFY(QQuickTest::qWaitForPolish(window));
+        QVERIFY(Kestu::Tests::Click(window, QStringLiteral("UpdateAvailableButton")));
+        const QString page = AppSettings::CompiledIn().DocumentationSiteBaseAddress +
+                             "/downloads/kestu-tarnwick/download-and-install";
+        QTRY_COMPARE(m_opened, QStringList{page});
+    }
+
+    void serverDownShowsNoButton() {
+        ClassicDesktopLifetime lifetime;
+        const auto app =
+            Start(QStringLiteral("https://127.0.0.1:%1").arg(Kestu::Tests::ClosedLocalPort()),
+                  m_certificate, lifetime);
+        QQuickWindow* window = app->MainWindow()->Window();
+        // Shown at once: the check runs only after the window has loaded.
+        QVERIFY(window->isVisible());
+        QTRY_VERIFY(window->isExposed());
+
+        // Another run of the same check, awaited, ends after the one the window started.
+        const auto viewModel = app->Services()->Get<MainViewModel>();
+        QCoro::waitFor(viewModel->CheckForUpdatesAsync());
+        QVERIFY(!viewModel->IsUpdateAvailable());
+        QCOMPARE(viewModel->UpdateMessage(), "");
+        QQuickItem* button = Kestu::Tests::Element(window, QStringLiteral("UpdateAvailableButton"));
+        QVERIFY(button);
+        QVERIFY(!button->isVisible());
+        QVERIFY(m_opened.isEmpty());
+    }
+};
+
+QTEST_MAIN(UpdateNoticeTest)
+#include "tst_UpdateNotice.moc"
