@@ -130,9 +130,10 @@ QtCategoryLogger::QtCategoryLogger(const char* category)
     : m_category(category) {}
 
 void QtCategoryLogger::Write(const LogRecord& record) {
-    // One category object per name for the life of the process, off unless rules enable it.
+    // One category object per name for the life of the process, off unless rules enable it. The
+    // table is never destroyed, so the categories stay reachable until the process ends.
     static QMutex mutex;
-    static QHash<QByteArray, QLoggingCategory*> categories;
+    static auto& categories = *new QHash<QByteArray, QLoggingCategory*>;
     QLoggingCategory* category = nullptr;
     {
         QMutexLocker lock(&mutex);
