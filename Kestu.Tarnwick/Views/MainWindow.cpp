@@ -52,13 +52,20 @@ void MainWindow::InitializeComponent(QQmlEngine& engine) {
         m_window->setPosition(frame.topLeft());
     }
     m_window->installEventFilter(this);
+    // Loaded comes with the first frame the window presents, so that the work it starts (the
+    // update check, which brings up TLS) does not hold that frame up.
+    connect(
+        m_window.get(), &QQuickWindow::frameSwapped, this,
+        [this] {
+            if (!m_loaded) {
+                m_loaded = true;
+                emit Loaded();
+            }
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     connect(m_window.get(), &QWindow::visibleChanged, this, [this](bool visible) {
-        if (visible && !m_loaded) {
-            m_loaded = true;
-            emit Loaded();
-        } else if (!visible && !m_intercepting) {
+        if (!visible && !m_intercepting)
             OnClosed();
-        }
     });
 }
 

@@ -29,7 +29,7 @@ public:
 
 signals:
     void DataContextChanged();
-    // The window was shown for the first time.
+    // The window has been shown and has presented its first frame; emitted once.
     void Loaded();
     void Closed();
 
