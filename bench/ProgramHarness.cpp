@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QEventLoop>
 
+#include <cstdio>
 #include <functional>
 #include <stdexcept>
 
@@ -76,6 +77,19 @@ std::optional<double> NextWindow::Wait(std::chrono::milliseconds limit) {
     if (!ProgramHarness::RunUntil([this] { return m_firstFrame.has_value(); }, limit))
         return std::nullopt;
     return m_firstFrame;
+}
+
+QCoro::Task<> ShowErrorDialog(
+    std::shared_ptr<MessageDialogs::Services::Interfaces::IShowMessageDialogService> dialogs,
+    QWindow* owner, bool* closed) {
+    try {
+        co_await dialogs->ShowErrorDialogAsync(
+            QStringLiteral("Benchmark"), QStringLiteral("An error message of one line."), owner);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "the error dialog failed: %s\n", error.what());
+    }
+    if (closed)
+        *closed = true;
 }
 
 ProgramHarness::ProgramHarness(int& argc, char** argv) {

@@ -4,6 +4,7 @@
 // Program::Main builds it, with a fresh data folder, the main window shown and its first frame
 // presented; the benchmark runs the event loop itself instead of the lifetime's exec().
 
+#include "Kestu.MessageDialogs/Services/Interfaces/IShowMessageDialogService.h"
 #include "Kestu.Support/ServiceContainer.h"
 #include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
 
@@ -57,6 +58,12 @@ private:
     QPointer<QQuickWindow> m_window;
     std::optional<double> m_firstFrame;
 };
+
+// Shows an error dialog over `owner` and sets *closed (when given) once it has closed; a failure
+// is printed. Started and left to run.
+QCoro::Task<> ShowErrorDialog(
+    std::shared_ptr<MessageDialogs::Services::Interfaces::IShowMessageDialogService> dialogs,
+    QWindow* owner, bool* closed = nullptr);
 
 class ProgramHarness {
 public:

@@ -24,17 +24,6 @@ namespace {
 constexpr int Cycles = 200;
 constexpr int WarmUpCycles = 20;
 
-QCoro::Task<> ShowError(std::shared_ptr<IShowMessageDialogService> dialogs, QWindow* owner,
-                        bool* closed) {
-    try {
-        co_await dialogs->ShowErrorDialogAsync(
-            QStringLiteral("Benchmark"), QStringLiteral("An error message of one line."), owner);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "the error dialog failed: %s\n", error.what());
-    }
-    *closed = true;
-}
-
 // Opens a window with `open`, times its first frame, closes it and waits until it is gone.
 bool Cycle(const std::function<void(bool* closed)>& open, std::vector<double>& times) {
     NextWindow window;
@@ -90,6 +79,6 @@ int main(int argc, char** argv) {
         *closed = true;
     });
     const bool errorOk =
-        Run("error dialog", [&](bool* closed) { ShowError(dialogs, owner, closed); });
+        Run("error dialog", [&](bool* closed) { ShowErrorDialog(dialogs, owner, closed); });
     return aboutOk && errorOk ? 0 : 1;
 }

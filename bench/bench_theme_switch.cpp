@@ -20,19 +20,6 @@ using namespace Kestu::Bench;
 using namespace Kestu::Tarnwick::Services;
 using Kestu::MessageDialogs::Services::Interfaces::IShowMessageDialogService;
 
-namespace {
-
-QCoro::Task<> ShowError(std::shared_ptr<IShowMessageDialogService> dialogs, QWindow* owner) {
-    try {
-        co_await dialogs->ShowErrorDialogAsync(
-            QStringLiteral("Benchmark"), QStringLiteral("An error message of one line."), owner);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "the error dialog failed: %s\n", error.what());
-    }
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     ProgramHarness program(argc, argv);
     auto themes = program.Services().Get<IThemeManager>();
@@ -77,7 +64,7 @@ int main(int argc, char** argv) {
 
     NextWindow error;
     error.Arm();
-    ShowError(program.Services().Get<IShowMessageDialogService>(), program.MainWindow());
+    ShowErrorDialog(program.Services().Get<IShowMessageDialogService>(), program.MainWindow());
     if (!error.Wait()) {
         std::fprintf(stderr, "the error dialog presented no frame\n");
         return 1;
