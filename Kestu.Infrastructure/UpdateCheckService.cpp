@@ -81,9 +81,20 @@ QString UpdateCheckService::PlatformIdFor(QOperatingSystemVersion::OSType operat
                                                              : QStringLiteral("win_x64");
 }
 
+UpdateCheckService::~UpdateCheckService() {
+    // Aborting a reply resumes its check at once; the check sees m_canceling and unwinds with
+    // OperationCanceledError without touching the service again.
+    m_canceling = true;
+    const auto replies = m_requests->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
+    for (QNetworkReply* reply : replies)
+        reply->abort();
+}
+
 QCoro::Task<> UpdateCheckService::CheckForUpdatesAsync() {
     try {
         Apply(co_await FetchManifestAsync());
+    } catch (const Support::OperationCanceledError&) {
+        throw;
     } catch (...) {
         m_logger->Information(
             QStringLiteral("Update check failed; assuming the installed version is current"), {},
@@ -92,8 +103,7 @@ QCoro::Task<> UpdateCheckService::CheckForUpdatesAsync() {
 }
 
 QCoro::Task<std::optional<UpdateManifest>> UpdateCheckService::FetchManifestAsync() {
-    // Owned by the service while in flight: the service's end deletes it, which leaves this frame
-    // suspended for good instead of resuming it on a destroyed service.
+    // A child of the service's request list while in flight, so the service's end can abort it.
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(
         m_httpClient->get(QNetworkRequest(QUrl(m_manifestUrl))));
     reply->setParent(m_requests.get());
@@ -106,6 +116,8 @@ QCoro::Task<std::optional<UpdateManifest>> UpdateCheckService::FetchManifestAsyn
     QObject::connect(limit, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
     limit->start(m_timeLimit);
     co_await reply.get();
+    if (m_canceling)
+        throw Support::OperationCanceledError();
     const bool timedOut = !limit->isActive();
     limit->stop();
     if (timedOut)

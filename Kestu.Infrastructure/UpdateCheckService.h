@@ -23,8 +23,8 @@ struct UpdateCheckSites {
 // with the installed one. A check never fails towards its caller: any failure (network, TLS,
 // status, time limit, invalid manifest, a null entry for this platform) is logged as one
 // information record and leaves the results of the last successful check. UI thread only;
-// overlapping checks are not put in order. Destroying the service drops a request in flight: that
-// check never completes and its caller is never resumed (callers go with the service).
+// overlapping checks are not put in order. Destroying the service cancels the checks in flight:
+// each ends at once, inside the destructor, with OperationCanceledError.
 class UpdateCheckService final : public Interfaces::IUpdateCheckService {
 public:
     // The name of the HTTP client configuration the check uses.
@@ -42,6 +42,8 @@ public:
         QOperatingSystemVersion::OSType operatingSystem = QOperatingSystemVersion::currentType());
 
     // "macos_arm64" on macOS, "win_x64" on every other operating system.
+    ~UpdateCheckService() override;
+
     static QString PlatformIdFor(QOperatingSystemVersion::OSType operatingSystem);
 
     QCoro::Task<> CheckForUpdatesAsync() override;
@@ -67,6 +69,7 @@ private:
     QString m_updatePageUrl;
     QString m_platformId;
 
+    bool m_canceling = false;
     bool m_isCurrentVersion = true;
     QString m_latestVersion;
     QString m_downloadUrl;

@@ -13,6 +13,7 @@
 #include "Kestu.Infrastructure/UpdateCheckService.h"
 #include "Kestu.MessageDialogs/Services/OperationFailureReporter.h"
 #include "Kestu.MessageDialogs/Services/ShowMessageDialogService.h"
+#include "Kestu.Support/Errors.h"
 #include "Kestu.Support/Logger.h"
 #include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
 #include "Kestu.Tarnwick/Services/AboutDialogService.h"
@@ -38,8 +39,13 @@ namespace {
 App* g_current = nullptr;
 
 QCoro::Task<> LoadViewModelState(QPointer<ViewModels::MainViewModel> viewModel) {
-    if (viewModel)
+    if (!viewModel)
+        co_return;
+    try {
         co_await viewModel->LoadViewModelStateAsync();
+    } catch (const Support::OperationCanceledError&) {
+        // The update check's service went away first (the program is ending).
+    }
 }
 
 } // namespace

@@ -31,13 +31,6 @@ namespace {
 const QString FailureTemplate =
     QStringLiteral("Update check failed; assuming the installed version is current");
 
-// Runs one check and counts its completion.
-QCoro::Task<> CheckAndCount(Kestu::Infrastructure::Interfaces::IUpdateCheckService* service,
-                            int* completed) {
-    co_await service->CheckForUpdatesAsync();
-    ++*completed;
-}
-
 QByteArray Manifest(const QByteArray& winEntry) {
     return J("{'Platforms':{'win_x64':") + winEntry +
            J(",'macos_arm64':{'Version':'9.9.9','Url':'https://d/m.pkg','Signature':'sm'}}}");
@@ -353,20 +346,30 @@ private slots:
 
     // The application tears its services down with a check possibly in flight; the check must
     // not come back to the destroyed service (nor to its caller).
-    void destroyedServiceDropsTheCheckInFlight() {
+    void destroyedServiceCancelsTheCheckInFlight() {
         m_server->SetResponse(HttpResponse::Ok(Manifest("null")).WithDelay(12s));
         auto service = MakeService(m_server->BaseAddress());
         int completed = 0;
-        CheckAndCount(service.get(), &completed);
+        int canceled = 0;
+        [](Kestu::Infrastructure::Interfaces::IUpdateCheckService* checked, int* completed,
+           int* canceled) -> QCoro::Task<> {
+            try {
+                co_await checked->CheckForUpdatesAsync();
+                ++*completed;
+            } catch (const Kestu::Support::OperationCanceledError&) {
+                ++*canceled;
+            }
+        }(service.get(), &completed, &canceled);
         QTRY_COMPARE(m_server->RequestLines().size(), 1);
 
         service.reset();
-        // Closing the server's side would end the exchange at once if it were still open.
-        m_server.reset();
-        QTest::qWait(200);
-
+        QCOMPARE(canceled, 1);
         QCOMPARE(completed, 0);
         QCOMPARE(m_logger->Records().size(), 0);
+        // The abandoned exchange leaves nothing behind that could still fire.
+        m_server.reset();
+        QTest::qWait(200);
+        QCOMPARE(canceled + completed, 1);
     }
 
     void requiresClient() {

@@ -9,6 +9,7 @@
 #include "tests/Support/WindowDriver.h"
 
 #include <QDesktopServices>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -108,6 +109,27 @@ private slots:
         QVERIFY(button);
         QVERIFY(!button->isVisible());
         QVERIFY(m_opened.isEmpty());
+    }
+
+    // The program ends while its check waits for the server: the check is cancelled inside the
+    // teardown and every frame awaiting it unwinds without touching what is gone (the sanitizer
+    // build reports a frame left behind or a use after free).
+    void endingDuringTheCheck() {
+        LocalHttpsServer server(m_certificate);
+        QVERIFY(server.Listen());
+        server.SetResponse(HttpResponse::Ok("{}").WithDelay(std::chrono::seconds(12)));
+
+        auto lifetime = std::make_unique<ClassicDesktopLifetime>();
+        auto app = Start(server.BaseAddress(), m_certificate, *lifetime);
+        QTRY_COMPARE(server.RequestLines().size(), 1);
+        const QPointer<MainViewModel> viewModel = app->Services()->Get<MainViewModel>().get();
+        QVERIFY(viewModel);
+
+        app.reset();
+        lifetime.reset();
+        QVERIFY(!viewModel);
+        QTest::qWait(100);
+        QCOMPARE(server.RequestLines().size(), 1);
     }
 };
 
