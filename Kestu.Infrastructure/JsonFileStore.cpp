@@ -6,6 +6,9 @@ namespace Kestu::Infrastructure {
 
 namespace {
 
+// Ends the attempts of a save that a newer save of the same store has superseded.
+struct Superseded {};
+
 const QString EmptyWarning =
     QStringLiteral("JSON file '{FilePath}' is empty; treating it as absent");
 const QString MalformedWarning =
@@ -73,14 +76,22 @@ QCoro::Task<> JsonFileStoreBase::SaveDocumentAsync(std::function<std::string()> 
         m_fileSystem->CreateDirectories(folder);
     if (m_lastLoadUnusable)
         BackUpExistingFile();
+    // Commits run in the order they are made, so a superseded save can only get in the way of a
+    // newer one by retrying after it; each attempt therefore checks that no newer save began.
+    const quint64 save = ++m_savesBegun;
     // A named operation: g++ 12 destroys a capturing lambda twice when it is made inside a
     // co_await operand.
-    AtomicFileWriter::WriteOperation write =
-        [serialize = std::move(serialize)](Storage::FileStream& stream) -> QCoro::Task<> {
+    AtomicFileWriter::WriteOperation write = [this, save, serialize = std::move(serialize)](
+                                                 Storage::FileStream& stream) -> QCoro::Task<> {
+        if (save != m_savesBegun)
+            throw Superseded();
         stream.Write(serialize());
         co_return;
     };
-    co_await m_writer.WriteAsync(m_filePath, std::move(write));
+    try {
+        co_await m_writer.WriteAsync(m_filePath, std::move(write));
+    } catch (const Superseded&) {
+    }
 }
 
 } // namespace Kestu::Infrastructure

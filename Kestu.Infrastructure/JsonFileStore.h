@@ -37,7 +37,8 @@ protected:
     // nlohmann::json::exception when they are not a valid document for it; parse is not called
     // for a missing or empty file.
     void LoadDocument(const std::function<void(std::string_view)>& parse);
-    // Creates the folder, backs up an unusable file, then writes what `serialize` returns.
+    // Creates the folder, backs up an unusable file, then writes what `serialize` returns. A
+    // later save supersedes this one: a retry still to come is dropped and the save completes.
     QCoro::Task<> SaveDocumentAsync(std::function<std::string()> serialize);
 
 private:
@@ -46,13 +47,17 @@ private:
     Storage::IFileSystem* m_fileSystem;
     AtomicFileWriter m_writer;
     bool m_lastLoadUnusable = false;
+    // Counts the saves begun; a save's attempts go ahead only while it is the latest.
+    quint64 m_savesBegun = 0;
 };
 
 // Keeps one value of type T as a JSON document in one file (UTF-8, no byte-order mark).
 // Load never fails on a bad file: missing, empty, malformed and unreadable files all count as no
 // value, each but the missing one with a warning on the logger. A file that exists but was
 // unusable is copied to "<file>.bak" before the next save overwrites it. Saving goes through
-// AtomicFileWriter. Not thread-safe; the object must outlive a pending SaveAsync.
+// AtomicFileWriter; saves land in the order they were made, so the file ends with the value of
+// the latest one even when an earlier save is still waiting to retry. Not thread-safe; the object
+// must outlive a pending SaveAsync.
 template <typename T> class JsonFileStore : public JsonFileStoreBase {
 public:
     JsonFileStore(QString filePath, JsonTypeInfo<T> typeInfo,

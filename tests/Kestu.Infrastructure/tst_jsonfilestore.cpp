@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <QCoro/QCoroTimer>
 
 using namespace Kestu::Infrastructure;
 using namespace Kestu::Infrastructure::Storage;
@@ -308,6 +311,42 @@ private slots:
         QVERIFY(Is<Kestu::Support::OperationCanceledError>(error));
         QCOMPARE(fs.Calls(FileOp::CreateExclusive), 1);
         QCOMPARE(ReadBytes(path), QByteArray("\"Light\""));
+        QVERIFY(TemporaryFilesOf(path).isEmpty());
+    }
+
+    // The first save's commit fails and it waits to retry; a second save lands meanwhile. The
+    // first must not overwrite the newer value when its wait ends.
+    void newerSaveWinsOverAnOlderRetry() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("value.json");
+        FaultyFileSystem fs;
+        bool failed = false;
+        fs.Fault = [&](FileOp op, const std::filesystem::path&) {
+            if ((op == FileOp::Replace || op == FileOp::MoveNoReplace) && !failed) {
+                failed = true;
+                ThrowWin32Error(32); // sharing violation: transient
+            }
+        };
+        // The older save's wait lasts until the test restarts this timer with no interval.
+        QTimer retry;
+        retry.setSingleShot(true);
+        retry.start(std::chrono::hours(1));
+        bool waiting = false;
+        JsonFileStore<QString> store(
+            path, ThemeSerializationContext::String(), {}, fs,
+            AtomicFileWriter(fs, [&](std::chrono::milliseconds) -> QCoro::Task<> {
+                waiting = true;
+                co_await retry;
+            }));
+
+        QCoro::Task<> older = store.SaveAsync(QStringLiteral("Light"));
+        QTRY_VERIFY(waiting);
+        QVERIFY(!AwaitError(store.SaveAsync(QStringLiteral("Dark"))));
+        QCOMPARE(ReadBytes(path), QByteArray("\"Dark\""));
+
+        retry.start(0);
+        QVERIFY(!AwaitError(std::move(older)));
+        QCOMPARE(ReadBytes(path), QByteArray("\"Dark\""));
         QVERIFY(TemporaryFilesOf(path).isEmpty());
     }
 
