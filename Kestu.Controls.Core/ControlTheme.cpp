@@ -152,6 +152,10 @@ QPalette ControlTheme::BuildPalette(const ApplicationTheme& theme, ThemeVariant 
 }
 
 void ControlTheme::ApplyTo(QWindow* window) const {
+    if (m_paletteHolderStale) {
+        WritePalette(m_paletteHolder.get(), m_palette);
+        m_paletteHolderStale = false;
+    }
     const QVariant palette = m_paletteHolder->property("palette");
     window->setProperty("palette", palette);
     for (QObject* child : window->findChildren<QObject*>())
@@ -162,7 +166,9 @@ void ControlTheme::ApplyTo(QWindow* window) const {
 void ControlTheme::Refresh() {
     m_palette = BuildPalette(*m_theme, m_theme->ActualThemeVariant());
     QGuiApplication::setPalette(m_palette);
-    WritePalette(m_paletteHolder.get(), m_palette);
+    // Written into the holder when a window first needs it: the variant set at start-up replaces
+    // the palette of installation before any window is shown.
+    m_paletteHolderStale = true;
     for (QWindow* window : QGuiApplication::allWindows())
         if (qobject_cast<QQuickWindow*>(window))
             ApplyTo(window);

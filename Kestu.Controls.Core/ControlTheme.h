@@ -49,6 +49,7 @@ private:
     // An item outside every window that holds m_palette colour by colour; windows and popups take
     // its palette in one assignment, so their items are recoloured once, not once per colour.
     std::unique_ptr<QQuickItem> m_paletteHolder;
+    mutable bool m_paletteHolderStale = true;
 };
 
 // Call once at start-up, after the QGuiApplication exists and before any QML is loaded: merges the
