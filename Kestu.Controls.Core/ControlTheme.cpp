@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 namespace Kestu::Controls::Core {
@@ -106,8 +107,8 @@ std::optional<QColor> ColorOf(const ApplicationTheme& theme, const char* key,
     return value.value<QColor>();
 }
 
-// Copies a QPalette into the `palette` property (a QQuickPalette) of a window or popup, group by
-// group, through its meta-object.
+// Copies a QPalette into the `palette` property (a QQuickPalette) of an item, window or popup,
+// group by group, through its meta-object.
 void WritePalette(QObject* target, const QPalette& palette) {
     auto* quickPalette = target->property("palette").value<QObject*>();
     if (!quickPalette)
@@ -130,11 +131,14 @@ void WritePalette(QObject* target, const QPalette& palette) {
 
 ControlTheme::ControlTheme(ApplicationTheme* theme)
     : QObject(theme)
-    , m_theme(theme) {
+    , m_theme(theme)
+    , m_paletteHolder(std::make_unique<QQuickItem>()) {
     connect(m_theme, &ApplicationTheme::actualThemeVariantChanged, this, &ControlTheme::Refresh);
     qApp->installEventFilter(this);
     Refresh();
 }
+
+ControlTheme::~ControlTheme() = default;
 
 QPalette ControlTheme::BuildPalette(const ApplicationTheme& theme, ThemeVariant variant) {
     QPalette palette;
@@ -148,15 +152,23 @@ QPalette ControlTheme::BuildPalette(const ApplicationTheme& theme, ThemeVariant 
 }
 
 void ControlTheme::ApplyTo(QWindow* window) const {
-    WritePalette(window, m_palette);
+    if (m_paletteHolderStale) {
+        WritePalette(m_paletteHolder.get(), m_palette);
+        m_paletteHolderStale = false;
+    }
+    const QVariant palette = m_paletteHolder->property("palette");
+    window->setProperty("palette", palette);
     for (QObject* child : window->findChildren<QObject*>())
         if (child->inherits("QQuickPopup"))
-            WritePalette(child, m_palette);
+            child->setProperty("palette", palette);
 }
 
 void ControlTheme::Refresh() {
     m_palette = BuildPalette(*m_theme, m_theme->ActualThemeVariant());
     QGuiApplication::setPalette(m_palette);
+    // Written into the holder when a window first needs it: the variant set at start-up replaces
+    // the palette of installation before any window is shown.
+    m_paletteHolderStale = true;
     for (QWindow* window : QGuiApplication::allWindows())
         if (qobject_cast<QQuickWindow*>(window))
             ApplyTo(window);

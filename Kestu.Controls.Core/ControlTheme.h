@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QPalette>
 
+#include <memory>
+
+class QQuickItem;
 class QWindow;
 
 namespace Kestu::Controls::Core {
@@ -38,10 +41,15 @@ protected:
 private:
     friend ControlTheme* InstallControlTheme();
     explicit ControlTheme(ApplicationTheme* theme);
+    ~ControlTheme() override;
     void Refresh();
 
     ApplicationTheme* m_theme;
     QPalette m_palette;
+    // An item outside every window that holds m_palette colour by colour; windows and popups take
+    // its palette in one assignment, so their items are recoloured once, not once per colour.
+    std::unique_ptr<QQuickItem> m_paletteHolder;
+    mutable bool m_paletteHolderStale = true;
 };
 
 // Call once at start-up, after the QGuiApplication exists and before any QML is loaded: merges the

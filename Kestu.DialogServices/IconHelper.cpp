@@ -1,13 +1,13 @@
 #include "Kestu.DialogServices/IconHelper.h"
 
 #include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/AssetImageReader.h"
 #include "Kestu.Controls.Core/AssetLocator.h"
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
 
 #include <QColor>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 
@@ -31,18 +31,15 @@ QIcon IconHelper::CreateWindowIconFromAsset(const QString& assetLocator) {
     if (!resource || !QFile::exists(*resource))
         return {};
 
-    QFile file(*resource);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QImageReader reader(&file);
+    const std::unique_ptr<QImageReader> reader = Controls::Core::OpenImageReader(*resource);
     QIcon icon;
     // An .ico holds one image per size; take them all.
     do {
-        const QImage image = reader.read();
+        const QImage image = reader->read();
         if (image.isNull())
             break;
         icon.addPixmap(QPixmap::fromImage(image));
-    } while (reader.jumpToNextImage());
+    } while (reader->jumpToNextImage());
     return icon;
 }
 

@@ -1,11 +1,10 @@
 #include "Kestu.Controls.Core/ValueConverters/AssetPathToImageConverter.h"
 
+#include "Kestu.Controls.Core/AssetImageReader.h"
 #include "Kestu.Controls.Core/AssetLocator.h"
 #include "Kestu.Support/Errors.h"
 
-#include <QFile>
 #include <QHash>
-#include <QImageReader>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 
@@ -29,11 +28,7 @@ QImage Load(const QString& locator) {
     const std::optional<QString> resource = AssetResourcePath(locator);
     if (!resource)
         return {};
-    QFile file(*resource);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QImageReader reader(&file);
-    return reader.read();
+    return OpenImageReader(*resource)->read();
 }
 
 // Serves "image://assets/<locator>" from the converter's cache.

@@ -1,8 +1,6 @@
 import QtQuick
-import QtQml.Models
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Window
 import Kestu.Controls.Core
 import Kestu.Tarnwick
 

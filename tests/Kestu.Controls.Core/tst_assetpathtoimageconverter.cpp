@@ -28,6 +28,8 @@ private slots:
     void returnsTheSameImageTwice();
     void givesNothingForValuesThatAreNotLocators_data();
     void givesNothingForValuesThatAreNotLocators();
+    void readsAssetsWhateverTheirSuffix_data();
+    void readsAssetsWhateverTheirSuffix();
     void givesNothingForAssetsThatDoNotLoad_data();
     void givesNothingForAssetsThatDoNotLoad();
     void triesEachLocatorOnce();
@@ -83,6 +85,28 @@ void TestAssetPathToImageConverter::givesNothingForValuesThatAreNotLocators_data
 void TestAssetPathToImageConverter::givesNothingForValuesThatAreNotLocators() {
     QFETCH(QVariant, value);
     QVERIFY(AssetPathToImageConverter::Convert(value).isNull());
+}
+
+// The format is taken from the suffix first; content that does not match it is still read.
+void TestAssetPathToImageConverter::readsAssetsWhateverTheirSuffix_data() {
+    QTest::addColumn<QString>("locator");
+    QTest::addColumn<QString>("sameAs");
+    QTest::newRow("upper-case suffix")
+        << u"Kestu.Test/Assets/red-upper.PNG"_s << u"Kestu.Test/Assets/red.png"_s;
+    QTest::newRow("png named .ico")
+        << u"Kestu.Test/Assets/red-named.ico"_s << u"Kestu.Test/Assets/red.png"_s;
+    QTest::newRow("ico named .png")
+        << u"Kestu.Test/Assets/green-named.png"_s << u"Kestu.Test/Assets/green.ico"_s;
+    QTest::newRow("no suffix") << u"Kestu.Test/Assets/red-no-suffix"_s
+                               << u"Kestu.Test/Assets/red.png"_s;
+}
+
+void TestAssetPathToImageConverter::readsAssetsWhateverTheirSuffix() {
+    QFETCH(QString, locator);
+    QFETCH(QString, sameAs);
+    const QImage expected = AssetPathToImageConverter::Convert(sameAs);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(AssetPathToImageConverter::Convert(locator), expected);
 }
 
 void TestAssetPathToImageConverter::givesNothingForAssetsThatDoNotLoad_data() {
