@@ -51,6 +51,10 @@ ImmutableFile::~ImmutableFile() {
         SetImmutable(m_path, false);
 }
 
+AtomicFileWriter::Delay NoWait() {
+    return [](std::chrono::milliseconds) -> QCoro::Task<> { co_return; };
+}
+
 std::exception_ptr AwaitError(QCoro::Task<> task) {
     std::exception_ptr error;
     QCoro::waitFor(Catching(std::move(task), &error));

@@ -4,6 +4,7 @@
 // (FaultyFileSystem.h), an immutable-file guard, and waiting for tasks that may throw.
 
 #include "FaultyFileSystem.h"
+#include "Kestu.Infrastructure/AtomicFileWriter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,6 +31,9 @@ private:
     QString m_path;
     bool m_applied = false;
 };
+
+// A delay for AtomicFileWriter's retries that returns at once.
+AtomicFileWriter::Delay NoWait();
 
 // Runs the task to completion on a nested event loop; returns its error, if any.
 std::exception_ptr AwaitError(QCoro::Task<> task);

@@ -83,11 +83,6 @@ AtomicFileWriter::Delay Recording(QList<int>* waits) {
     };
 }
 
-// A delay that returns at once.
-AtomicFileWriter::Delay NoWait() {
-    return [](std::chrono::milliseconds) -> QCoro::Task<> { co_return; };
-}
-
 AtomicFileWriter::WriteOperation Writing(QByteArray content) {
     return [content](FileStream& stream) -> QCoro::Task<> {
         stream.Write(content.toStdString());

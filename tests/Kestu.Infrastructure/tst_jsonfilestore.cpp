@@ -38,7 +38,7 @@ const QByteArray Missing = "<missing>";
 const QByteArray Folder = "<folder>";
 
 AtomicFileWriter InstantWriter(IFileSystem& fs) {
-    return AtomicFileWriter(fs, [](std::chrono::milliseconds) -> QCoro::Task<> { co_return; });
+    return AtomicFileWriter(fs, NoWait());
 }
 
 // A store of text on `path` over `fs`, with retries that do not wait.
