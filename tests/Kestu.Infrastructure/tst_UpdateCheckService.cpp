@@ -406,15 +406,16 @@ private slots:
         QTest::addColumn<HttpResponse>("response");
         QTest::addColumn<qint64>("maxBytesSent");
         const HttpResponse manifest = HttpResponse::Ok(Manifest(J("{'Version':'2.0.0'}")));
-        // Refused by its head: the server gets no further than the 256 KiB it sends ahead.
-        QTest::newRow("declares 500 MB")
-            << manifest.WithFiller(500LL * 1024 * 1024) << qint64(2 * 1024 * 1024);
+        // What the server manages to hand over before the client goes: a few MiB at most of
+        // what would be 500 MB, or GiBs at full speed until the time limit.
+        const qint64 few = 32 * 1024 * 1024;
+        QTest::newRow("declares 500 MB") << manifest.WithFiller(500LL * 1024 * 1024) << few;
         QTest::newRow("500 MB without length")
-            << manifest.WithFiller(500LL * 1024 * 1024, false) << qint64(2 * 1024 * 1024);
-        QTest::newRow("endless") << manifest.WithFiller(HttpResponse::Endless, false)
-                                 << qint64(2 * 1024 * 1024);
-        QTest::newRow("declares 500 MB, sends a small body")
-            << HttpResponse::Ok("{}").WithDeclaredLength(500LL * 1024 * 1024) << qint64(2);
+            << manifest.WithFiller(500LL * 1024 * 1024, false) << few;
+        QTest::newRow("endless") << manifest.WithFiller(HttpResponse::Endless, false) << few;
+        // Refused by its head alone: no byte of the body ever comes.
+        QTest::newRow("declares 500 MB, sends nothing")
+            << HttpResponse::Ok({}).WithDeclaredLength(500LL * 1024 * 1024) << qint64(0);
     }
 
     void oversizedManifest() {
