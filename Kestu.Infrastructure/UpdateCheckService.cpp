@@ -134,11 +134,14 @@ QCoro::Task<> UpdateCheckService::CheckForUpdatesAsync() {
             std::current_exception());
     }
     // An aborted exchange leaves its connection open, a stalled TLS handshake included. The
-    // client serves the checks alone, so once none is in flight every connection it holds goes.
-    const auto replies = m_requests->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
-    if (std::none_of(replies.begin(), replies.end(),
-                     [](const QNetworkReply* reply) { return reply->isRunning(); }))
-        m_httpClient->clearConnectionCache();
+    // client serves the checks alone, so once none is in flight every connection it holds goes;
+    // on the next turn of the event loop, since the check may end inside a signal of its reply.
+    QTimer::singleShot(0, m_requests.get(), [this] {
+        const auto replies = m_requests->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
+        if (std::none_of(replies.begin(), replies.end(),
+                         [](const QNetworkReply* reply) { return reply->isRunning(); }))
+            m_httpClient->clearConnectionCache();
+    });
 }
 
 QCoro::Task<std::optional<UpdateManifest>> UpdateCheckService::FetchManifestAsync() {

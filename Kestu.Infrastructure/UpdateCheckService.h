@@ -79,7 +79,8 @@ private:
     void Apply(const std::optional<UpdateManifest>& manifest);
 
     std::shared_ptr<QNetworkAccessManager> m_httpClient;
-    // Parent of the replies in flight; destroyed first, so they go before the client does.
+    // Parent of the replies in flight and of the deferred closing of connections; destroyed
+    // first, so they go before the client does.
     std::unique_ptr<QObject> m_requests = std::make_unique<QObject>();
     QString m_currentVersion;
     std::shared_ptr<Support::ILogger> m_logger;
