@@ -531,3 +531,22 @@ TEST_CASE("The local application-data folder is found and the product folder cre
     CHECK(ReadText(product / "ThemeSettings.json") == "{}");
     std::filesystem::remove_all(product);
 }
+
+TEST_CASE("Stale temporary files of the writer are removed, and nothing else") {
+    TempFolder dir;
+    const Path target = dir / "ThemeSettings.json";
+    WriteText(target, "\"Dark\"");
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(10);
+    for (const char* name : {"ThemeSettings.json.abcd1234.x9z.tmp", "ThemeSettings.json.tmp",
+                             "Other.json.abcd1234.x9z.tmp"}) {
+        WriteText(dir / name, "x");
+        std::filesystem::last_write_time(dir / name, old);
+    }
+    WriteText(dir / "ThemeSettings.json.fresh123.new.tmp", "x");
+
+    CHECK(RemoveStaleTemporaryFiles(NativeFileSystem(), target, std::chrono::minutes(5)) == 1);
+
+    CHECK(Entries(dir.path()) ==
+          std::set<std::string>{"Other.json.abcd1234.x9z.tmp", "ThemeSettings.json",
+                                "ThemeSettings.json.fresh123.new.tmp", "ThemeSettings.json.tmp"});
+}
