@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as Stock
 import QtQuick.Templates as T
 import Kestu.Controls.Core
 
@@ -80,7 +81,16 @@ T.ComboBox {
         }
     }
 
-    delegate: ComboBoxItem {
+    // The stock item look; the drop-down pair's item look is DropdownComboBox's own.
+    delegate: Stock.ItemDelegate {
+        required property var model
+        required property int index
+
+        width: ListView.view ? ListView.view.width : implicitWidth
+        text: control.textRole ? model[control.textRole] : model.modelData
+        font.weight: control.currentIndex === index ? Font.DemiBold : Font.Normal
+        highlighted: control.highlightedIndex === index
+        hoverEnabled: control.hoverEnabled
     }
 
     popup: T.Popup {

@@ -48,13 +48,20 @@ T.MenuItem {
         color: control.itemBackground
     }
 
-    indicator: CheckGlyph {
+    // A square box of togglePresenterSize with the check mark across its width, centred.
+    indicator: Item {
         objectName: "PART_ToggleIconPresenter"
         x: control.leftPadding + (control.iconPresenterSize - width) / 2
         y: (control.height - height) / 2
         width: control.togglePresenterSize
+        height: control.togglePresenterSize
         visible: control.checkable && control.checked
-        fill: control.foreground
+
+        CheckGlyph {
+            anchors.centerIn: parent
+            width: parent.width
+            fill: control.foreground
+        }
     }
 
     arrow: PathIcon {

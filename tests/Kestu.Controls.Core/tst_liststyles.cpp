@@ -87,6 +87,10 @@ void TestListStyles::cardLooks() {
     QVERIFY(window.Apply(card, states));
 
     QTRY_COMPARE(Read(frame, "border.color").value<QColor>(), Expected(border));
+    // Again once the 120-ms transition has surely ended: a colour still on its way from the
+    // previous look (selected, then hovered) must not pass for the look in force.
+    QTest::qWait(300);
+    QCOMPARE(Read(frame, "border.color").value<QColor>(), Expected(border));
     QCOMPARE(Read(frame, "color").value<QColor>(), PaletteColor("ContentBackgroundColor"));
     QCOMPARE(Read(frame, "border.width").toDouble(), 2.0);
     QCOMPARE(Read(frame, "radius").toDouble(), 7.0);
@@ -310,6 +314,9 @@ void TestListStyles::menuItemParts_data() {
     QTest::newRow("sub toggle presenter 14") << "SubMenuItem"
                                              << "PART_ToggleIconPresenter"
                                              << "width" << QVariant(14.0);
+    QTest::newRow("sub toggle presenter 14 high") << "SubMenuItem"
+                                                  << "PART_ToggleIconPresenter"
+                                                  << "height" << QVariant(14.0);
     QTest::newRow("context padding left 15") << "ContextMenuItem"
                                              << ""
                                              << "leftPadding" << QVariant(15.0);
