@@ -90,12 +90,15 @@ T.MenuItem {
             Layout.rightMargin: control.spacing
         }
 
+        // Too narrow an item cuts the header short but keeps room for its first letter and the
+        // ellipsis; the icon and the shortcut keep their widths.
         MenuHeaderPresenter {
             text: control.text
             font: control.font
             color: control.foreground
             opacity: control.presenterOpacity
             Layout.fillWidth: true
+            Layout.minimumWidth: Math.min(implicitWidth, 2 * control.font.pixelSize)
             Layout.alignment: Qt.AlignVCenter
         }
 

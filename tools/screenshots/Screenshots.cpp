@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -166,6 +167,14 @@ int ShootGallery(int argc, char** argv) {
         return 1;
     }
     window->show();
+    // Tall enough to show every section at once instead of the top of its scroll view.
+    if (QTest::qWaitForWindowExposed(window.get()) &&
+        !window->contentItem()->childItems().isEmpty()) {
+        const double content =
+            window->contentItem()->childItems().first()->property("contentHeight").toDouble();
+        if (content > window->height())
+            window->resize(window->width(), int(content) + 20);
+    }
     for (const bool dark : {false, true}) {
         Controls::Core::ApplicationTheme::Current()->SetRequestedThemeVariant(
             dark ? Controls::Core::ThemeVariant::Dark : Controls::Core::ThemeVariant::Light);
