@@ -85,12 +85,13 @@ T.ComboBox {
     delegate: Stock.ItemDelegate {
         required property var model
         required property int index
+        readonly property T.ComboBox comboBox: (ListView.view as ComboBoxList)?.comboBox ?? null
 
         width: ListView.view ? ListView.view.width : implicitWidth
-        text: control.textRole ? model[control.textRole] : model.modelData
-        font.weight: control.currentIndex === index ? Font.DemiBold : Font.Normal
-        highlighted: control.highlightedIndex === index
-        hoverEnabled: control.hoverEnabled
+        text: comboBox && comboBox.textRole ? model[comboBox.textRole] : model.modelData
+        font.weight: comboBox && comboBox.currentIndex === index ? Font.DemiBold : Font.Normal
+        highlighted: comboBox !== null && comboBox.highlightedIndex === index
+        hoverEnabled: comboBox?.hoverEnabled ?? true
     }
 
     popup: T.Popup {

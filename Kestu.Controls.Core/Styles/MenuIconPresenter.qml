@@ -36,7 +36,7 @@ Item {
         id: image
 
         anchors.centerIn: parent
-        visible: presenter.iconGeometry === null && presenter.imageSource.toString() !== ""
+        visible: presenter.iconGeometry === null && String(presenter.imageSource) !== ""
         source: presenter.imageSource
         sourceSize.width: icon.width
         sourceSize.height: icon.width
