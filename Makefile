@@ -1,6 +1,6 @@
 # Entry points: `make run`, `make test`, `make lint`, `make bench`, `make test-sanitize`,
-# `make fuzz`, `make test-windows` and `make gallery` (the controls gallery). All install what
-# they need first.
+# `make fuzz`, `make test-windows`, `make gallery` (the controls gallery) and `make screenshots`.
+# All install what they need first.
 BUILD_DIR ?= build
 WINDOWS_BUILD_DIR ?= build-windows
 BUILD_TYPE ?= RelWithDebInfo
@@ -11,8 +11,8 @@ ASAN_BUILD_DIR ?= build-asan
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup setup-fuzz configure build run gallery test lint bench test-sanitize fuzz \
-	setup-windows test-windows clean
+.PHONY: all setup setup-fuzz configure build run gallery screenshots test lint bench test-sanitize \
+	fuzz setup-windows test-windows clean
 
 all: build
 
@@ -35,6 +35,14 @@ run: build
 
 gallery: build
 	@tools/run.sh $(BUILD_DIR)/Kestu.Controls.Gallery/Kestu.Controls.Gallery
+
+# Renders the windows and the gallery, light and dark, into $(BUILD_DIR)/screenshots/.
+screenshots: build
+	rm -rf $(BUILD_DIR)/screenshots
+	QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software \
+		$(BUILD_DIR)/tools/screenshots/kestu_screenshots program $(BUILD_DIR)/screenshots
+	QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software \
+		$(BUILD_DIR)/tools/screenshots/kestu_screenshots gallery $(BUILD_DIR)/screenshots
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

@@ -72,12 +72,12 @@ Window {
                     }
                 }
 
-                // A name too long for the fixed window is cut off at its edge.
+                // The name at 32 px where it fits the fixed window; a longer one is set smaller,
+                // down to 20 px, and only beyond that ends in an ellipsis.
                 Label {
                     objectName: "ApplicationNameLabel"
                     Layout.fillWidth: true
                     Layout.leftMargin: 15
-                    clip: true
                     Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
                     leftPadding: 2
                     topPadding: 0
@@ -87,6 +87,9 @@ Window {
                     color: Theme.textFillColorPrimary
                     font.pixelSize: 32
                     font.weight: Font.Bold
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 20
+                    elide: Text.ElideRight
                 }
             }
 

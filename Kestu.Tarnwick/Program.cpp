@@ -45,10 +45,14 @@ void RegisterEmbeddedFonts() {
 std::unique_ptr<QGuiApplication> Program::BuildApp(int& argc, char** argv) {
     auto application = std::make_unique<QGuiApplication>(argc, argv);
     new App(application.get());
-    RegisterEmbeddedFonts();
-    QGuiApplication::setFont(QFont(QStringLiteral("Inter")));
+    UseProgramFont();
     QLoggingCategory::setFilterRules(QStringLiteral("qt.*.debug=false\nqt.*.info=false"));
     return application;
+}
+
+void Program::UseProgramFont() {
+    RegisterEmbeddedFonts();
+    QGuiApplication::setFont(QFont(QStringLiteral("Inter")));
 }
 
 int Program::Main(int argc, char** argv) {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as Stock
 import QtQuick.Templates as T
 import Kestu.Controls.Core
 
@@ -80,7 +81,17 @@ T.ComboBox {
         }
     }
 
-    delegate: ComboBoxItem {
+    // The stock item look; the drop-down pair's item look is DropdownComboBox's own.
+    delegate: Stock.ItemDelegate {
+        required property var model
+        required property int index
+        readonly property T.ComboBox comboBox: (ListView.view as ComboBoxList)?.comboBox ?? null
+
+        width: ListView.view ? ListView.view.width : implicitWidth
+        text: comboBox && comboBox.textRole ? model[comboBox.textRole] : model.modelData
+        font.weight: comboBox && comboBox.currentIndex === index ? Font.DemiBold : Font.Normal
+        highlighted: comboBox !== null && comboBox.highlightedIndex === index
+        hoverEnabled: comboBox?.hoverEnabled ?? true
     }
 
     popup: T.Popup {

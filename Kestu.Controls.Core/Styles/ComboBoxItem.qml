@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Kestu.Controls.Core
 
-// An entry of a combo box's list: 26 high, its presenter fading in SubtleFillColorSecondary on
+// An entry of a DropdownComboBox's list: 26 high, its presenter fading in SubtleFillColorSecondary on
 // hover (80 ms); selected (its combo box's current entry), it shows SystemAccentColorLight2 at
 // 60 %, also while hovered.
 T.ItemDelegate {

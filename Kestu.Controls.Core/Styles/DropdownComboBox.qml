@@ -22,4 +22,7 @@ ComboBoxBase {
     glyphRotation: dropDownOpen ? 180 : 0
     glyphTransitionDuration: 150
     listFadeDuration: 150
+
+    delegate: ComboBoxItem {
+    }
 }

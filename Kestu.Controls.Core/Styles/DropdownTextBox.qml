@@ -34,6 +34,7 @@ T.TextField {
 
     background: TextBoxBorder {
         objectName: "PART_BorderElement"
+        radius: ControlMetrics.controlCornerRadius
         transitionDuration: 0
         color: control.enabled && control.focused && !control.nonSearchable ? Theme.controlFillColorSecondary : "#00ffffff"
         border.color: control.enabled && control.focused && !control.nonSearchable ? Theme.systemAccentColor : "#00ffffff"

@@ -13,7 +13,7 @@ Item {
     property alias iconColor: icon.inheritedForeground
     property alias glyphType: icon.glyphType
     property alias iconSize: icon.width
-    property alias imageSource: image.source
+    property url imageSource
     property alias imageColor: image.color
 
     objectName: "PART_IconPresenter"
@@ -29,11 +29,15 @@ Item {
         height: width
     }
 
+    // Shown by the presenter's own inputs: bindings on the path icon's visible (its effective
+    // visibility) or on the image's own source were not evaluated again once the menu had filled
+    // in its items, and the image stayed hidden.
     IconImage {
         id: image
 
         anchors.centerIn: parent
-        visible: !icon.visible && source != ""
+        visible: presenter.iconGeometry === null && String(presenter.imageSource) !== ""
+        source: presenter.imageSource
         sourceSize.width: icon.width
         sourceSize.height: icon.width
     }

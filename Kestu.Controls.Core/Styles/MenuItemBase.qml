@@ -48,13 +48,20 @@ T.MenuItem {
         color: control.itemBackground
     }
 
-    indicator: CheckGlyph {
+    // A square box of togglePresenterSize with the check mark across its width, centred.
+    indicator: Item {
         objectName: "PART_ToggleIconPresenter"
         x: control.leftPadding + (control.iconPresenterSize - width) / 2
         y: (control.height - height) / 2
         width: control.togglePresenterSize
+        height: control.togglePresenterSize
         visible: control.checkable && control.checked
-        fill: control.foreground
+
+        CheckGlyph {
+            anchors.centerIn: parent
+            width: parent.width
+            fill: control.foreground
+        }
     }
 
     arrow: PathIcon {
@@ -83,12 +90,15 @@ T.MenuItem {
             Layout.rightMargin: control.spacing
         }
 
+        // Too narrow an item cuts the header short but keeps room for its first letter and the
+        // ellipsis; the icon and the shortcut keep their widths.
         MenuHeaderPresenter {
             text: control.text
             font: control.font
             color: control.foreground
             opacity: control.presenterOpacity
             Layout.fillWidth: true
+            Layout.minimumWidth: Math.min(implicitWidth, 2 * control.font.pixelSize)
             Layout.alignment: Qt.AlignVCenter
         }
 

@@ -25,6 +25,7 @@ T.TextField {
 
     background: TextBoxBorder {
         objectName: "PART_BorderElement"
+        radius: ControlMetrics.controlCornerRadius
         color: !control.enabled ? Theme.controlFillColorDisabled : control.focused || control.pointerOver ? Theme.controlFillColorSecondary : Theme.controlFillColorDefault
         border.color: !control.enabled ? Theme.controlStrokeColorDisabled : control.focused ? Theme.systemAccentColor : control.pointerOver ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
         border.width: control.enabled && control.focused ? 1.5 : 1

@@ -15,14 +15,14 @@ Models::ApplicationItem Product(const QString& name, const QString& description)
 ProductCatalog::ProductCatalog()
     : m_items{
           Product(QStringLiteral("Brindlepad"),
-                  QStringLiteral("Brindlepad is a desktop notebook application that keeps notes, "
-                                 "sketches and checklists together in one searchable place.")),
+                  QStringLiteral("Brindlepad is a desktop notebook application for notes, "
+                                 "sketches and checklists.")),
           Product(QStringLiteral("Corvantis"),
                   QStringLiteral("Corvantis is a desktop photo-cataloguing application that "
-                                 "sorts, tags and finds large picture collections.")),
+                                 "sorts and tags pictures.")),
           Product(QStringLiteral("Wexholm"),
                   QStringLiteral("Wexholm is a desktop personal-finance application that tracks "
-                                 "accounts, budgets and recurring bills.")),
+                                 "accounts and budgets.")),
       } {}
 
 } // namespace Kestu::Tarnwick::Services

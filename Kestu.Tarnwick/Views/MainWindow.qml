@@ -47,19 +47,25 @@ Window {
             delegate: MainMenuItem {
             }
 
-            Menu {
-                objectName: "FileMenuItem"
-                title: qsTr("&File")
-                MenuAccessKeys.enabled: true
-                delegate: SubMenuItem {
-                }
+            // File's entry has its own padding: 3 before the header, 12 after it.
+            MainMenuItem {
+                leftPadding: 3
+                rightPadding: 12
 
-                Action {
-                    objectName: "ExitMenuItem"
-                    text: qsTr("E&xit")
-                    icon.source: IconGeometries.exitApplicationImage
-                    enabled: mainWindow.viewModel?.exitApplicationCmd.canExecute ?? false
-                    onTriggered: mainWindow.viewModel.exitApplicationCmd.execute()
+                menu: Menu {
+                    objectName: "FileMenuItem"
+                    title: qsTr("&File")
+                    MenuAccessKeys.enabled: true
+                    delegate: SubMenuItem {
+                    }
+
+                    Action {
+                        objectName: "ExitMenuItem"
+                        text: qsTr("E&xit")
+                        icon.source: IconGeometries.exitApplicationImage
+                        enabled: mainWindow.viewModel?.exitApplicationCmd.canExecute ?? false
+                        onTriggered: mainWindow.viewModel.exitApplicationCmd.execute()
+                    }
                 }
             }
 
@@ -180,7 +186,6 @@ Window {
                 Layout.fillHeight: true
                 Layout.topMargin: 10
                 focus: true
-                spacing: 10
                 model: mainWindow.viewModel?.applications ?? []
                 onCurrentIndexChanged: if (mainWindow.viewModel)
                     mainWindow.viewModel.selectedIndex = currentIndex
@@ -197,7 +202,6 @@ Window {
                     required property ProductViewModel modelData
 
                     objectName: modelData.automationId
-                    minimumHeight: 0
                     Accessible.role: Accessible.ListItem
                     Accessible.name: modelData.name
                     Accessible.selected: modelData.isSelected

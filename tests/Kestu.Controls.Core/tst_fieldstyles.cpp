@@ -25,6 +25,7 @@ private slots:
     void keyboardFocusShowsTheHighlightBorder();
     void openingFadesTheListInAndTurnsTheArrow();
     void dropdownItemLooks();
+    void regularComboBoxKeepsTheStockItems();
     void dropdownTextBoxLooks_data();
     void dropdownTextBoxLooks();
     void dropdownTextBoxNeverTakesPointerInputOrFocus_data();
@@ -123,6 +124,31 @@ void TestFieldStyles::textBoxAndComboBoxStates() {
     QObject* textPart =
         type == "RegularTextBox" ? control : window.Part(control, "ContentPresenter");
     QCOMPARE(textPart->property("color").value<QColor>(), Expected(text));
+    // Text box and combo box share the stock corner radius: the very corner shows the window.
+    QCOMPARE(Read(frame, "radius").toDouble(), 4.0);
+    QCOMPARE(window.Pixel(control->mapToScene(QPointF(0, 0)).toPoint()),
+             PaletteColor("SolidBackgroundFillColorBase"));
+}
+
+// The drop-down's item look belongs to "dropdownComboBox": a regular combo box lists its entries
+// with the stock item.
+void TestFieldStyles::regularComboBoxKeepsTheStockItems() {
+    Window window(QStringLiteral("RegularComboBox { objectName: \"subject\"; x: 40; y: 20; "
+                                 "width: 150; model: [\"One\", \"Two\", \"Three\"]; "
+                                 "currentIndex: 1 }"));
+    QVERIFY2(window.IsValid(), qPrintable(window.Errors()));
+    QQuickItem* combo = window.Item("subject");
+    auto* popup = combo->property("popup").value<QObject*>();
+    QMetaObject::invokeMethod(popup, "open");
+    QTRY_VERIFY(popup->property("opened").toBool());
+
+    QVERIFY(window.ItemsOfType("ComboBoxItem").isEmpty());
+    QList<QQuickItem*> items = window.ItemsOfType("ItemDelegate");
+    QCOMPARE(items.size(), 3);
+    std::sort(items.begin(), items.end(),
+              [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+    QCOMPARE(items[1]->property("text").toString(), QStringLiteral("Two"));
+    QVERIFY(items[0]->height() != 26.0);
 }
 
 void TestFieldStyles::dropdownComboBoxStates_data() {

@@ -50,6 +50,7 @@ private slots:
     void menuItemLooks();
     void menuItemParts_data();
     void menuItemParts();
+    void narrowShortcutItemElidesItsHeader();
     void menuIconGlyphTypes_data();
     void menuIconGlyphTypes();
     void openMenuPaintsNoHighlight();
@@ -87,6 +88,10 @@ void TestListStyles::cardLooks() {
     QVERIFY(window.Apply(card, states));
 
     QTRY_COMPARE(Read(frame, "border.color").value<QColor>(), Expected(border));
+    // Again once the 120-ms transition has surely ended: a colour still on its way from the
+    // previous look (selected, then hovered) must not pass for the look in force.
+    QTest::qWait(300);
+    QCOMPARE(Read(frame, "border.color").value<QColor>(), Expected(border));
     QCOMPARE(Read(frame, "color").value<QColor>(), PaletteColor("ContentBackgroundColor"));
     QCOMPARE(Read(frame, "border.width").toDouble(), 2.0);
     QCOMPARE(Read(frame, "radius").toDouble(), 7.0);
@@ -310,6 +315,9 @@ void TestListStyles::menuItemParts_data() {
     QTest::newRow("sub toggle presenter 14") << "SubMenuItem"
                                              << "PART_ToggleIconPresenter"
                                              << "width" << QVariant(14.0);
+    QTest::newRow("sub toggle presenter 14 high") << "SubMenuItem"
+                                                  << "PART_ToggleIconPresenter"
+                                                  << "height" << QVariant(14.0);
     QTest::newRow("context padding left 15") << "ContextMenuItem"
                                              << ""
                                              << "leftPadding" << QVariant(15.0);
@@ -358,6 +366,34 @@ void TestListStyles::menuItemParts() {
         return;
     }
     QCOMPARE(target->property(property.toLatin1()), value);
+}
+
+// Too narrow for all of its content, a shortcut entry keeps its icon and shortcut and cuts its
+// header short with an ellipsis instead of dropping it.
+void TestListStyles::narrowShortcutItemElidesItsHeader() {
+    Window window(
+        QStringLiteral("ShortcutMenuItem { objectName: \"subject\"; x: 20; y: 20; width: 120; "
+                       "text: \"&Documentation and help\"; inputGestureText: \"Ctrl+Q\"; "
+                       "iconGeometry: Theme.resource(\"TestGeometry\") }"));
+    QVERIFY2(window.IsValid(), qPrintable(window.Errors()));
+    QQuickItem* item = window.Item("subject");
+    auto* icon = qobject_cast<QQuickItem*>(window.Part(item, "PART_IconPresenter"));
+    auto* header = qobject_cast<QQuickItem*>(window.Part(item, "PART_HeaderPresenter"));
+    auto* shortcut = qobject_cast<QQuickItem*>(window.Part(item, "PART_InputGestureText"));
+    QVERIFY(icon && header && shortcut);
+    QCOMPARE(icon->width(), 16.0);
+    QVERIFY(shortcut->width() >= shortcut->implicitWidth());
+    // Room for the first letter and the ellipsis (two ems of the 12-pixel font).
+    QVERIFY2(header->width() >= 24, qPrintable(QString::number(header->width())));
+    QVERIFY(header->isVisible());
+    const QRectF headerBox = header->mapRectToScene(QRectF(0, 0, header->width(), 1));
+    const QRectF shortcutBox = shortcut->mapRectToScene(QRectF(0, 0, shortcut->width(), 1));
+    QVERIFY(headerBox.right() <= shortcutBox.left() - 24 + 0.5);
+    // The header's text is cut short, not wrapped or spilled.
+    auto* text = header->findChild<QQuickItem*>();
+    QVERIFY(text);
+    QVERIFY(text->property("truncated").toBool());
+    QVERIFY(text->width() <= header->width() + 0.5);
 }
 
 void TestListStyles::menuIconGlyphTypes_data() {

@@ -2,9 +2,11 @@
 #include "Kestu.Controls.Core/ControlTheme.h"
 #include "Kestu.Controls.Core/PathIcon.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/ThemeColors.h"
+#include "StyleHarness.h"
 #include "tests/Support/QuickTestWindow.h"
 #include "tests/Support/Resources.h"
 
+#include <QElapsedTimer>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
 #include <QStyleHints>
@@ -34,6 +36,7 @@ private slots:
     void togglesByKeyboard();
     void followsCheckedSetFromOutside();
     void hoverRecoloursTrackAndIcon();
+    void hoverCrossFadesOver200ms();
     void disabledUsesDisabledColours();
     void recoloursWithTheVariant();
 
@@ -175,6 +178,27 @@ void TestThemeSwitch::hoverRecoloursTrackAndIcon() {
     QTest::mouseMove(m_window.get(), {150, 55});
     QTRY_COMPARE(TrackBorder(), PaletteColour("SystemChromeGrayColor"));
     QTRY_COMPARE(m_icon->Foreground(), PaletteColour("SystemChromeGrayColor"));
+}
+
+void TestThemeSwitch::hoverCrossFadesOver200ms() {
+    for (const auto& [target, property] : {std::pair<QObject*, QString>(m_track, u"border.color"_s),
+                                           std::pair<QObject*, QString>(m_icon, u"foreground"_s)}) {
+        const StyleTest::Transition transition = StyleTest::TransitionOf(target, property);
+        QVERIFY2(transition.found && transition.enabled, qPrintable(property));
+        QCOMPARE(transition.duration, 200);
+    }
+    // Just after the pointer enters, both colours are on their way, not yet there.
+    const QColor primary = PaletteColour("TextFillColorPrimary");
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseMove(m_window.get(), m_track->mapToScene({18, 11}).toPoint());
+    QTRY_VERIFY(m_switch->property("hovered").toBool());
+    if (clock.elapsed() < 100) {
+        QVERIFY(TrackBorder() != primary);
+        QVERIFY(m_icon->Foreground() != primary);
+    }
+    QTRY_COMPARE(TrackBorder(), primary);
+    QTRY_COMPARE(m_icon->Foreground(), primary);
 }
 
 void TestThemeSwitch::disabledUsesDisabledColours() {

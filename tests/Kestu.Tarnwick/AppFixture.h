@@ -4,6 +4,7 @@
 #include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
 #include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
 #include "Kestu.Tarnwick/Views/MainWindow.h"
+#include "tests/Support/ProgramFont.h"
 #include "tests/Support/WindowDriver.h"
 
 #include <QGuiApplication>
@@ -16,9 +17,10 @@
 #include <memory>
 
 // A started program: App initialised, services built, main window shown under a desktop lifetime
-// whose event loop the test drives itself. The per-user data folder is a fresh temporary one;
-// `prepareDataHome` may put files into it before start-up. The update check asks a port of
-// 127.0.0.1 where nothing listens, so tests send nothing off the machine.
+// whose event loop the test drives itself; the program's font (Inter) is the default font. The
+// per-user data folder is a fresh temporary one; `prepareDataHome` may put files into it before
+// start-up. The update check asks a port of 127.0.0.1 where nothing listens, so tests send nothing
+// off the machine.
 struct StartedApp {
     QTemporaryDir dataHome;
     std::unique_ptr<Kestu::Tarnwick::App> app = std::make_unique<Kestu::Tarnwick::App>(Offline());
@@ -30,6 +32,7 @@ struct StartedApp {
         if (prepareDataHome)
             prepareDataHome(dataHome.path());
         QGuiApplication::setQuitOnLastWindowClosed(false);
+        Kestu::Tests::UseProgramFont();
         app->Initialize();
         app->OnFrameworkInitializationCompleted(withLifetime ? &lifetime : nullptr);
     }

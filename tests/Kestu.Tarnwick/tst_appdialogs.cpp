@@ -1,5 +1,12 @@
 #include "AppFixture.h"
 
+#include "Kestu.Dialogs.Core/BasicAboutDialogViewModel.h"
+#include "Kestu.Dialogs.Core/BasicAboutDialogWindow.h"
+#include "Kestu.MessageDialogs/MessageDialog.h"
+#include "tests/Support/QuickTestWindow.h"
+#include "tests/Support/Resources.h"
+
+#include <QFontMetricsF>
 #include <QSGRendererInterface>
 #include <QtTest>
 
@@ -7,6 +14,20 @@
 
 using namespace Kestu::Tarnwick;
 using namespace Kestu::Tests;
+using Kestu::MessageDialogs::Services::MessageDialogType;
+
+Q_DECLARE_METATYPE(MessageDialogType)
+
+namespace {
+
+// The label's text is laid out whole inside the label, within its paddings.
+bool TextFits(const QQuickItem* label) {
+    const double room = label->width() - label->property("leftPadding").toDouble() -
+                        label->property("rightPadding").toDouble();
+    return label->property("contentWidth").toDouble() <= room + 0.5;
+}
+
+} // namespace
 
 // The composed program: its menus and commands open the dialogs over the main window.
 class TestAppDialogs : public QObject {
@@ -19,6 +40,11 @@ private slots:
     void aboutOpensOverMainWindow_data();
     void aboutOpensOverMainWindow();
     void documentationFailureShowsOneErrorDialogUntilEnter();
+    void aboutWindowShowsTheWholeName();
+    void aboutWindowShrinksThenElidesALongerName_data();
+    void aboutWindowShrinksThenElidesALongerName();
+    void messageDialogsDrawInThePalette_data();
+    void messageDialogsDrawInThePalette();
 
 private:
     std::unique_ptr<StartedApp> m_started;
@@ -104,6 +130,120 @@ void TestAppDialogs::documentationFailureShowsOneErrorDialogUntilEnter() {
     QTRY_VERIFY(!closing);
     QTRY_VERIFY(item->property("enabled").toBool());
     QVERIFY(OpenWindows("MessageDialog").isEmpty());
+}
+
+// With Inter, "Kestu.Tarnwick" at 32 px bold does not fit the label of the fixed window: it is set
+// smaller until it fits, whole, without an ellipsis.
+void TestAppDialogs::aboutWindowShowsTheWholeName() {
+    QVERIFY(UseProgramFont());
+    m_started->app->AboutMenuItem_Click();
+    QQuickWindow* about = OpenWindow("BasicAboutDialogWindow");
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QCOMPARE(about->size(), QSize(327, 195));
+    QQuickItem* name = Element(about, "ApplicationNameLabel");
+    QVERIFY(name);
+    QCOMPARE(name->property("text").toString(), QStringLiteral("Kestu.Tarnwick"));
+    const QFont font = name->property("font").value<QFont>();
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Inter"));
+    QCOMPARE(font.pixelSize(), 32);
+    QCOMPARE(font.weight(), QFont::Bold);
+    QVERIFY2(TextFits(name),
+             qPrintable(QString::number(name->property("contentWidth").toDouble())));
+    QVERIFY(!name->property("truncated").toBool());
+    // Inside the window's right margin of 15.
+    QVERIFY(SceneRect(name).right() <= 327 - 15);
+    // Drawn at a readable size: its letters stand at least 20 px tall.
+    QVERIFY(name->property("contentHeight").toDouble() >= 20);
+}
+
+void TestAppDialogs::aboutWindowShrinksThenElidesALongerName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("short: 32 px") << "Tarnwick" << false;
+    QTest::newRow("a little long: smaller, whole") << "Kestu.Tarnwick Pro" << false;
+    QTest::newRow("far too long: 20 px, elided")
+        << "Kestu.Tarnwick Professional Desktop Edition" << true;
+}
+
+void TestAppDialogs::aboutWindowShrinksThenElidesALongerName() {
+    QFETCH(QString, name);
+    QFETCH(bool, elided);
+    QVERIFY(UseProgramFont());
+    // The window owns its view model.
+    Kestu::Dialogs::Core::BasicAboutDialogWindow window(
+        new Kestu::Dialogs::Core::BasicAboutDialogViewModel(name, QStringLiteral("1.0.9"),
+                                                            QString()));
+    window.ShowDialog(m_mainWindow);
+    QVERIFY(QTest::qWaitForWindowExposed(window.Window()));
+    QCOMPARE(window.Window()->size(), QSize(327, 195));
+    QQuickItem* label = Element(window.Window(), "ApplicationNameLabel");
+    QVERIFY(label);
+    QVERIFY(TextFits(label));
+    QCOMPARE(label->property("truncated").toBool(), elided);
+    QVERIFY(SceneRect(label).right() <= 327 - 15);
+    // The size it is drawn at, told by the height of its line of Inter bold (whole pixels).
+    QFont bold = label->property("font").value<QFont>();
+    const double height = label->property("contentHeight").toDouble();
+    auto lineHeight = [&](int pixelSize) {
+        bold.setPixelSize(pixelSize);
+        return QFontMetricsF(bold).height();
+    };
+    if (name == QStringLiteral("Tarnwick"))
+        QVERIFY2(qAbs(height - lineHeight(32)) < 1, qPrintable(QString::number(height)));
+    else if (elided)
+        QVERIFY2(qAbs(height - lineHeight(20)) < 1, qPrintable(QString::number(height)));
+    else
+        QVERIFY2(height < lineHeight(32) - 1 && height > lineHeight(20) + 1,
+                 qPrintable(QString::number(height)));
+    window.Close();
+}
+
+void TestAppDialogs::messageDialogsDrawInThePalette_data() {
+    QTest::addColumn<MessageDialogType>("type");
+    QTest::addColumn<QString>("glyph");
+    QTest::addColumn<bool>("dark");
+    for (const bool dark : {false, true}) {
+        const QByteArray appearance = dark ? " dark" : " light";
+        QTest::newRow("Error" + appearance) << MessageDialogType::Error << "ErrorImage" << dark;
+        QTest::newRow("Ok" + appearance) << MessageDialogType::Ok << "InformationImage" << dark;
+        QTest::newRow("OkCancel" + appearance)
+            << MessageDialogType::OkCancel << "InformationImage" << dark;
+        QTest::newRow("YesNo" + appearance) << MessageDialogType::YesNo << "QuestionImage" << dark;
+        QTest::newRow("YesNoCancel" + appearance)
+            << MessageDialogType::YesNoCancel << "QuestionImage" << dark;
+    }
+}
+
+// Each kind draws its one glyph in SystemChromeGrayColor, its message in TextFillColorPrimary, on
+// SolidBackgroundFillColorTertiary, in both appearances.
+void TestAppDialogs::messageDialogsDrawInThePalette() {
+    QFETCH(MessageDialogType, type);
+    QFETCH(QString, glyph);
+    QFETCH(bool, dark);
+    m_started->ViewModel()->SetIsDarkTheme(dark);
+    Kestu::MessageDialogs::MessageDialog dialog(QStringLiteral("Title"),
+                                                QStringLiteral("FILE TITLE HELLE TELL"), type);
+    dialog.ShowDialog(m_mainWindow);
+    QQuickWindow* window = dialog.Window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QQuickItem* shown = Element(window, glyph);
+    QQuickItem* text = Element(window, "MessageText");
+    QVERIFY(shown && text);
+    QVERIFY(shown->isVisible());
+    const QImage image = window->grabWindow();
+
+    const QColor background = PaletteColour("SolidBackgroundFillColorTertiary");
+    QCOMPARE(image.pixelColor(2, 2), background);
+    QCOMPARE(image.pixelColor(image.width() - 3, image.height() - 3), background);
+    // The ring alone covers some 300 pixels of the 48 x 48 box.
+    const QColor gray = PaletteColour("SystemChromeGrayColor");
+    const int glyphPixels = CountPixels(image, SceneRect(shown).toAlignedRect(), gray);
+    QVERIFY2(glyphPixels >= 300, qPrintable(QString::number(glyphPixels)));
+    // The strokes of the capitals are whole pixels of the text colour.
+    const QColor primary = PaletteColour("TextFillColorPrimary");
+    QVERIFY(CountPixels(image, SceneRect(text).toAlignedRect(), primary) >= 20);
+    dialog.Close();
 }
 
 QTEST_MAIN(TestAppDialogs)

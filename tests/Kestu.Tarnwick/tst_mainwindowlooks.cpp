@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 
+#include "tests/Support/QuickTestWindow.h"
 #include "tests/Support/Resources.h"
 
 #include "Kestu.Controls.Core/ApplicationTheme.h"
@@ -8,6 +9,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickStyle>
+#include <QStyleHints>
 
 using namespace Kestu::Tarnwick;
 using namespace Kestu::Tests;
@@ -38,12 +40,241 @@ QList<QQuickItem*> VisualItems(QQuickItem* root) {
     return items;
 }
 
+// The items of a QML type of the window, in tree order.
+QList<QQuickItem*> ItemsOfType(QQuickWindow* window, const char* type) {
+    QList<QQuickItem*> found;
+    const QByteArray prefix = QByteArray(type) + "_QML";
+    for (QQuickItem* item : VisualItems(window->contentItem()))
+        if (QByteArray(item->metaObject()->className()).startsWith(prefix))
+            found << item;
+    return found;
+}
+
+// The item's box in the window, in whole pixels.
+QRect Box(const QQuickItem* item) {
+    return SceneRect(item).toAlignedRect();
+}
+
+// Pixels of exactly the palette key's colour inside the item's box, in a fresh grab.
+int PixelsOf(QQuickWindow* window, const QQuickItem* item, const char* key) {
+    return CountPixels(window->grabWindow(), Box(item), PaletteColour(QString::fromLatin1(key)));
+}
+
+// A glyph of 13 to 16 pixels drawn in one colour covers well over this many of its pixels
+// fully; a stray edge does not.
+constexpr int GlyphPixels = 20;
+// The thin strokes of the 14-pixel menu glyphs cover fewer pixels, at least half each.
+constexpr int MenuGlyphPixels = 30;
+
 } // namespace
 
 // What the main window shows of the icons, the theme switch and the control theme.
 class MainWindowLooksTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+        // The offscreen platform reports a device without hover.
+        QGuiApplication::styleHints()->setUseHoverEffects(true);
+    }
+
+    void runsWithTheProgramFont() {
+        StartedApp started;
+        QCOMPARE(QFontInfo(QGuiApplication::font()).family(), QStringLiteral("Inter"));
+        auto* close = started.Find<QQuickItem>("CloseButton");
+        QVERIFY(close);
+        QCOMPARE(QFontInfo(close->property("font").value<QFont>()).family(),
+                 QStringLiteral("Inter"));
+    }
+
+    void menuItemsDrawTheirGlyphs_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("hoverColour");
+        for (const bool dark : {false, true}) {
+            const QByteArray appearance = dark ? " dark" : " light";
+            QTest::newRow("exit" + appearance) << dark << "FileMenuItem"
+                                               << "ExitMenuItem"
+                                               << "TextFillColorSecondary"
+                                               << "TextFillColorPrimary";
+            // The glyph class keeps its colour on hover.
+            QTest::newRow("toggle theme" + appearance) << dark << "ViewMenuItem"
+                                                       << "ToggleThemeMenuItem"
+                                                       << "GlyphType8Color"
+                                                       << "GlyphType8Color";
+            QTest::newRow("about" + appearance) << dark << "HelpMenuItem"
+                                                << "AboutDialogMenuItem"
+                                                << "TextFillColorSecondary"
+                                                << "TextFillColorPrimary";
+            QTest::newRow("documentation" + appearance) << dark << "HelpMenuItem"
+                                                        << "DocumentationMenuItem"
+                                                        << "TextFillColorSecondary"
+                                                        << "TextFillColorPrimary";
+        }
+    }
+
+    // The glyph is drawn, in the 14 x 14 box of its 16 x 16 presenter, in its colour; hovering the
+    // item turns it into the hover colour.
+    void menuItemsDrawTheirGlyphs() {
+        QFETCH(bool, dark);
+        QFETCH(QString, menu);
+        QFETCH(QString, action);
+        QFETCH(QString, colour);
+        QFETCH(QString, hoverColour);
+        StartedApp started;
+        QQuickWindow* window = started.Window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        started.ViewModel()->SetIsDarkTheme(dark);
+        QTest::mouseMove(window, QPoint(window->width() - 2, window->height() - 2));
+        QObject* menuObject = started.Find(menu);
+        QVERIFY(QMetaObject::invokeMethod(menuObject, "open"));
+        QTRY_VERIFY(menuObject->property("opened").toBool());
+        QQuickItem* item = MenuItemFor(started, menuObject, qPrintable(action));
+        QVERIFY(item);
+        auto* presenter = item->findChild<QQuickItem*>(QStringLiteral("PART_IconPresenter"));
+        QVERIFY(presenter);
+        QCOMPARE(presenter->size(), QSizeF(16, 16));
+        const QRect glyphBox = Box(presenter).adjusted(1, 1, -1, -1);
+        // The presenter's corner shows the menu behind the glyph.
+        const QColor behind = window->grabWindow().pixelColor(Box(presenter).topLeft());
+        auto covered = [&](const QString& key) {
+            return CountCoveredPixels(window->grabWindow(), glyphBox, PaletteColour(key), behind);
+        };
+        QTRY_VERIFY2(covered(colour) >= MenuGlyphPixels, qPrintable(colour));
+        if (colour != hoverColour)
+            QCOMPARE(CountPixels(window->grabWindow(), glyphBox, PaletteColour(hoverColour)), 0);
+        // Nothing of it spills out of the 14 x 14 box.
+        const QImage resting = window->grabWindow();
+        QCOMPARE(CountCoveredPixels(resting, Box(presenter), PaletteColour(colour), behind),
+                 CountCoveredPixels(resting, glyphBox, PaletteColour(colour), behind));
+
+        QTest::mouseMove(window, SceneRect(item).center().toPoint());
+        QTRY_VERIFY(item->property("hovered").toBool());
+        QTRY_VERIFY2(covered(hoverColour) >= MenuGlyphPixels, qPrintable(hoverColour));
+        if (colour != hoverColour)
+            QCOMPARE(CountPixels(window->grabWindow(), glyphBox, PaletteColour(colour)), 0);
+    }
+
+    void updateButtonDrawsTheDownloadGlyph_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void updateButtonDrawsTheDownloadGlyph() {
+        QFETCH(bool, dark);
+        StartedApp started;
+        QQuickWindow* window = started.Window();
+        started.ViewModel()->SetIsDarkTheme(dark);
+        auto* button = started.Find<QQuickItem>("UpdateAvailableButton");
+        auto* icon = started.Find<QQuickItem>("UpdateAvailableIcon");
+        QVERIFY(button && icon);
+        button->setVisible(true);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(icon->size(), QSizeF(13, 13));
+        // Without an update the command cannot run: the glyph turns GlyphDisabledColor (and the
+        // whole button fades to 90 %).
+        QTRY_COMPARE(icon->property("foreground").value<QColor>(),
+                     PaletteColour("GlyphDisabledColor"));
+        QCOMPARE(PixelsOf(window, icon, "GlyphType2Color"), 0);
+        button->setEnabled(true);
+        QTRY_VERIFY2(PixelsOf(window, icon, "GlyphType2Color") >= GlyphPixels,
+                     qPrintable(QString::number(PixelsOf(window, icon, "GlyphType2Color"))));
+    }
+
+    void themeSwitchDrawsItsIcon_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light: the moon") << false;
+        QTest::newRow("dark: the sun") << true;
+    }
+
+    void themeSwitchDrawsItsIcon() {
+        QFETCH(bool, dark);
+        StartedApp started;
+        QQuickWindow* window = started.Window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::mouseMove(window, QPoint(2, window->height() - 2));
+        started.ViewModel()->SetIsDarkTheme(dark);
+        auto* themeSwitch = started.Find<QQuickItem>("ThemeSwitchControl");
+        auto* icon = themeSwitch->findChild<QQuickItem*>(QStringLiteral("PART_Icon"));
+        QVERIFY(icon);
+        QCOMPARE(icon->size(), QSizeF(16, 16));
+        QTRY_VERIFY2(PixelsOf(window, icon, "SystemChromeGrayColor") >= GlyphPixels,
+                     qPrintable(QString::number(PixelsOf(window, icon, "SystemChromeGrayColor"))));
+
+        QTest::mouseMove(window, SceneRect(themeSwitch).center().toPoint());
+        QTRY_VERIFY(themeSwitch->property("hovered").toBool());
+        QTRY_VERIFY2(PixelsOf(window, icon, "TextFillColorPrimary") >= GlyphPixels,
+                     qPrintable(QString::number(PixelsOf(window, icon, "TextFillColorPrimary"))));
+        QCOMPARE(PixelsOf(window, icon, "SystemChromeGrayColor"), 0);
+    }
+
+    // With Inter, the cards are 110 high and 6 apart, the last one with its 6 below it too, and
+    // each description fits its card at the window's default width.
+    void cardsAreAtLeast110HighAnd6ApartAndTheirTextsFit() {
+        StartedApp started;
+        QQuickWindow* window = started.Window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->width(), 640);
+        const auto& entries = started.ViewModel()->Applications();
+        QList<QQuickItem*> cards;
+        for (const auto* entry : entries)
+            cards << started.Find<QQuickItem>(entry->AutomationId());
+        QCOMPARE(cards.size(), 3);
+        for (qsizetype i = 0; i < cards.size(); ++i) {
+            QVERIFY(cards[i]);
+            QVERIFY2(cards[i]->height() >= 110, qPrintable(QString::number(cards[i]->height())));
+            if (i > 0)
+                QCOMPARE(cards[i]->y() - (cards[i - 1]->y() + cards[i - 1]->height()), 6.0);
+        }
+        auto* list = started.Find<QQuickItem>("ApplicationListBox");
+        QCOMPARE(list->property("contentHeight").toDouble(),
+                 cards.last()->y() + cards.last()->height() + 6 - cards.first()->y());
+
+        const QList<QQuickItem*> descriptions = ItemsOfType(window, "PanelDescription");
+        QCOMPARE(descriptions.size(), entries.size());
+        for (QQuickItem* description : descriptions) {
+            QCOMPARE(QFontInfo(description->property("font").value<QFont>()).family(),
+                     QStringLiteral("Inter"));
+            QVERIFY2(!description->property("truncated").toBool(),
+                     qPrintable(description->property("text").toString()));
+        }
+    }
+
+    void menuBarEntriesHaveTheirPadding_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("right");
+        QTest::newRow("File 3, 12") << "FileMenuItem" << 3.0 << 12.0;
+        QTest::newRow("View 10, 10") << "ViewMenuItem" << 10.0 << 10.0;
+        QTest::newRow("Help 10, 10") << "HelpMenuItem" << 10.0 << 10.0;
+    }
+
+    void menuBarEntriesHaveTheirPadding() {
+        QFETCH(QString, menu);
+        QFETCH(double, left);
+        QFETCH(double, right);
+        StartedApp started;
+        QQuickWindow* window = started.Window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QQuickItem* entry = nullptr;
+        for (QQuickItem* item : ItemsOfType(window, "MainMenuItem"))
+            if (auto* itemMenu = item->property("menu").value<QObject*>();
+                itemMenu && itemMenu->objectName() == menu)
+                entry = item;
+        QVERIFY(entry);
+        QCOMPARE(entry->property("leftPadding").toDouble(), left);
+        QCOMPARE(entry->property("rightPadding").toDouble(), right);
+        QCOMPARE(entry->height(), 28.0);
+        // The header sits that far inside the entry.
+        // (In its visual tree: its menu, a child object of the entry, holds headers of its own.)
+        QQuickItem* header = FindInVisualTree(entry, QStringLiteral("PART_HeaderPresenter"));
+        QVERIFY(header);
+        QCOMPARE(SceneRect(header).left() - SceneRect(entry).left(), left);
+        QCOMPARE(SceneRect(entry).right() - SceneRect(header).right(), right);
+    }
+
     void windowIconComesFromTheIcoAsset() {
         StartedApp started;
         const QIcon icon = started.Window()->icon();

@@ -2,6 +2,7 @@
 
 #include "Kestu.AppServices.Core/Interfaces/IDocumentHandlerService.h"
 #include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/Theme.h"
 #include "Kestu.Infrastructure/Interfaces/IAppDataService.h"
 #include "Kestu.Infrastructure/Interfaces/IThemeSettingsService.h"
 #include "Kestu.Infrastructure/Interfaces/IUpdateCheckService.h"
@@ -85,6 +86,22 @@ private slots:
         QCOMPARE(started.app->MainWindow()->DataContext(), viewModel);
         QCOMPARE(viewModel->SelectedProductViewModel(), viewModel->Applications().first());
         QVERIFY(!window->icon().isNull());
+    }
+
+    // The view model has chosen the first product before the window is made, so its card is
+    // made selected: the first frame shows the accent border at once, not fading in from the
+    // resting border as it would if the list had picked the entry after the fact.
+    void firstProductIsSelectedBeforeTheWindowIsMade() {
+        StartedApp started;
+        auto* viewModel = started.ViewModel();
+        QCOMPARE(viewModel->SelectedProductViewModel(), viewModel->Applications().first());
+        auto* card = started.Find<QQuickItem>(viewModel->Applications().first()->AutomationId());
+        QVERIFY(card);
+        auto* border = card->findChild<QObject*>(QStringLiteral("PanelBorder"));
+        QVERIFY(border);
+        QCOMPARE(
+            border->property("border").value<QObject*>()->property("color").value<QColor>(),
+            Controls::Core::Theme(Controls::Core::ApplicationTheme::Current()).systemAccentColor());
     }
 
     void mainWindowStartsCentredOnTheScreen() {
