@@ -1,8 +1,8 @@
 #include "AppFixture.h"
+#include "tests/Support/Resources.h"
 
 #include "Kestu.AppServices.Core/Interfaces/IDocumentHandlerService.h"
 #include "Kestu.Controls.Core/ApplicationTheme.h"
-#include "Kestu.Controls.Core/Theme.h"
 #include "Kestu.Infrastructure/Interfaces/IAppDataService.h"
 #include "Kestu.Infrastructure/Interfaces/IThemeSettingsService.h"
 #include "Kestu.Infrastructure/Interfaces/IUpdateCheckService.h"
@@ -99,9 +99,8 @@ private slots:
         QVERIFY(card);
         auto* border = card->findChild<QObject*>(QStringLiteral("PanelBorder"));
         QVERIFY(border);
-        QCOMPARE(
-            border->property("border").value<QObject*>()->property("color").value<QColor>(),
-            Controls::Core::Theme(Controls::Core::ApplicationTheme::Current()).systemAccentColor());
+        QCOMPARE(border->property("border").value<QObject*>()->property("color").value<QColor>(),
+                 Tests::PaletteColour("SystemAccentColor"));
     }
 
     void mainWindowStartsCentredOnTheScreen() {
