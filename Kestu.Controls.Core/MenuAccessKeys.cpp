@@ -58,6 +58,18 @@ QChar MenuAccessKeys::AccessKeyOf(const QString& text) {
     return {};
 }
 
+QString MenuAccessKeys::TextWithoutMarkers(const QString& text) {
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // "&x" reads "x" and "&&" reads "&"; a trailing "&" stays.
+        if (text.at(i) == u'&' && i + 1 < text.size())
+            ++i;
+        plain.append(text.at(i));
+    }
+    return plain;
+}
+
 bool MenuAccessKeys::TriggerItem(QObject* menu, QChar key) {
     const int count = menu->property("count").toInt();
     for (int i = 0; i < count; ++i) {

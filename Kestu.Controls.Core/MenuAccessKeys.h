@@ -27,6 +27,8 @@ public:
     // The access key of a text: the character after the first single "&", lower-cased; "&&" is a
     // literal ampersand. Null when the text has none.
     static QChar AccessKeyOf(const QString& text);
+    // The text as it reads without its markers: "E&xit" is "Exit", "&&" is "&".
+    static QString TextWithoutMarkers(const QString& text);
     // Triggers the enabled item of menu whose access key is key; false when none matches.
     static bool TriggerItem(QObject* menu, QChar key);
 

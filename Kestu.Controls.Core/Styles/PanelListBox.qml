@@ -1,10 +1,13 @@
 import QtQuick
 import QtQuick.Controls
+import Kestu.Controls.Core
 
 // "panelListBox": a vertical list of cards, 6 apart, that draws no hover or selection highlight of
 // its own; each delegate is a PanelListBoxItem holding an ApplicationPanel. It scrolls vertically
-// only; arrow keys move the current (selected) item.
+// only; the arrow keys, Home, End, Page Up and Page Down move the current (selected) item.
 ListView {
+    id: list
+
     spacing: 6
     clip: true
     activeFocusOnTab: true
@@ -12,6 +15,7 @@ ListView {
     highlightFollowsCurrentItem: false
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.StopAtBounds
+    Keys.onPressed: event => event.accepted = ControlInput.navigateList(list, event.key)
 
     ScrollBar.vertical: ScrollBar {
     }
