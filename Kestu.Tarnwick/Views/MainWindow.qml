@@ -68,7 +68,10 @@ Window {
                     objectName: "ExitMenuItem"
                     text: qsTr("E&xit")
                     icon.source: "image://geometry/ExitApplicationGeometry"
+                    // qmllint (6.4) does not know QtQuick's StandardKey.
+                    // qmllint disable unqualified
                     shortcut: StandardKey.Quit
+                    // qmllint enable unqualified
                     enabled: mainWindow.viewModel?.exitApplicationCmd.canExecute ?? false
                     onTriggered: mainWindow.viewModel.exitApplicationCmd.execute()
                 }
@@ -110,7 +113,9 @@ Window {
                     objectName: "DocumentationMenuItem"
                     text: qsTr("&Documentation")
                     icon.source: "image://geometry/QuestionGeometry"
+                    // qmllint disable unqualified
                     shortcut: StandardKey.HelpContents
+                    // qmllint enable unqualified
                     enabled: mainWindow.viewModel?.openDocumentationCmd.canExecute ?? false
                     onTriggered: mainWindow.viewModel.openDocumentationCmd.execute()
                 }
@@ -208,7 +213,7 @@ Window {
                     // The item reads as the product's name and description; the card adds nothing.
                     contentItem: ApplicationPanel {
                         selected: entry.modelData.isSelected
-                        focused: entry.highlighted && applicationList.activeFocus
+                        focused: entry.highlighted && entry.ListView.view.activeFocus
                         Accessible.ignored: true
 
                         contentItem: GridLayout {
