@@ -68,7 +68,7 @@ Window {
                     objectName: "ExitMenuItem"
                     text: qsTr("E&xit")
                     icon.source: "image://geometry/ExitApplicationGeometry"
-                    // qmllint (6.4) does not know QtQuick's StandardKey.
+                    // QtQuick's StandardKey is unknown to the 6.4 linter.
                     // qmllint disable unqualified
                     shortcut: StandardKey.Quit
                     // qmllint enable unqualified
