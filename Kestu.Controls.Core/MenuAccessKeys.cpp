@@ -1,6 +1,8 @@
 #include "Kestu.Controls.Core/MenuAccessKeys.h"
 
 #include <QKeyEvent>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickItem>
 
 namespace Kestu::Controls::Core {
@@ -28,6 +30,8 @@ void MenuAccessKeys::AttachToPopup() {
         m_popupItem->removeEventFilter(this);
     m_popupItem = popup;
     m_popupItem->installEventFilter(this);
+    QQmlProperty(popup, QStringLiteral("Accessible.name"), qmlContext(m_menu))
+        .write(TextWithoutMarkers(m_menu->property("title").toString()));
 }
 
 bool MenuAccessKeys::eventFilter(QObject* watched, QEvent* event) {

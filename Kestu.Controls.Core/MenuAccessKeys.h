@@ -9,7 +9,8 @@ class QQuickItem;
 namespace Kestu::Controls::Core {
 
 // Makes the access keys of an open menu's items work: typing the letter that follows "&" in an
-// item's text triggers that item and closes the menus, as desktop users expect.
+// item's text triggers that item and closes the menus, as desktop users expect. The open menu
+// also reads as its title, without the marker, to screen readers.
 //   Menu { MenuAccessKeys.enabled: true; Action { text: "&Documentation" } }
 class MenuAccessKeys : public QObject {
     Q_OBJECT

@@ -291,9 +291,11 @@ def scenario(program, session):
 
     # Help, then About Dialog: the about window with its version; Esc closes it.
     do_action(menu_bar.getChildAtIndex(entries.index("Help")), "Press")
+    help_menu = wait_for("the Help menu", lambda: element(main, "popup menu", "Help"))
     about_item = wait_for("the Help menu's About Dialog",
-                          lambda: element(main, "menu item", "About Dialog"))
-    check(element(main, "menu item", "Documentation") is not None, "no Documentation in Help")
+                          lambda: element(help_menu, "menu item", "About Dialog"))
+    check(element(help_menu, "menu item", "Documentation") is not None,
+          "no Documentation in Help")
     do_action(about_item, "Press")
     about = wait_for("the about window", lambda: element(app, "frame", "About Dialog"))
     dialog = wait_for("the about window's content", lambda: element(about, "dialog", "About Dialog"))
