@@ -239,9 +239,10 @@ def scenario(program, session):
     import pyatspi
 
     desktop = pyatspi.Registry.getDesktop(0)
+    # Start-up takes longer on a loaded machine.
     app = wait_for("the program on the accessibility bus", lambda: next(
         (desktop.getChildAtIndex(i) for i in range(desktop.childCount)
-         if desktop.getChildAtIndex(i).name == "Kestu.Tarnwick"), None))
+         if desktop.getChildAtIndex(i).name == "Kestu.Tarnwick"), None), timeout=30)
     main = wait_for("the main window", lambda: element(app, "frame", "Kestu.Tarnwick"))
     wait_for("the window's content", lambda: element(main, "push button", "Close"))
 
@@ -259,9 +260,12 @@ def scenario(program, session):
     check(theme_switch is not None, "no check box 'Dark theme'")
     products = element(main, "list", "Applications")
     check(products is not None, "no list 'Applications'")
-    items = [child for child in walk(products) if child.getRoleName() == "list item"]
-    check([item.name for item in items] == PRODUCTS,
-          "the list's items read {}".format([item.name for item in items]))
+    # The list's items reach the bus a moment after the list itself.
+    def list_items():
+        found = [child for child in walk(products) if child.getRoleName() == "list item"]
+        return found if [item.name for item in found] == PRODUCTS else None
+
+    items = wait_for("the list's items {}".format(PRODUCTS), list_items)
     for item in items:
         check(item.description.startswith(item.name + " is a desktop"),
               "'{}' is described as '{}'".format(item.name, item.description))
