@@ -1,6 +1,8 @@
 #include "Kestu.Controls.Core/MenuAccessKeys.h"
 
 #include <QKeyEvent>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickItem>
 
 namespace Kestu::Controls::Core {
@@ -28,6 +30,8 @@ void MenuAccessKeys::AttachToPopup() {
         m_popupItem->removeEventFilter(this);
     m_popupItem = popup;
     m_popupItem->installEventFilter(this);
+    QQmlProperty(popup, QStringLiteral("Accessible.name"), qmlContext(m_menu))
+        .write(TextWithoutMarkers(m_menu->property("title").toString()));
 }
 
 bool MenuAccessKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -56,6 +60,18 @@ QChar MenuAccessKeys::AccessKeyOf(const QString& text) {
         return text.at(i + 1).toLower();
     }
     return {};
+}
+
+QString MenuAccessKeys::TextWithoutMarkers(const QString& text) {
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // "&x" reads "x" and "&&" reads "&"; a trailing "&" stays.
+        if (text.at(i) == u'&' && i + 1 < text.size())
+            ++i;
+        plain.append(text.at(i));
+    }
+    return plain;
 }
 
 bool MenuAccessKeys::TriggerItem(QObject* menu, QChar key) {

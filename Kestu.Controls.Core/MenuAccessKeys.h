@@ -9,7 +9,8 @@ class QQuickItem;
 namespace Kestu::Controls::Core {
 
 // Makes the access keys of an open menu's items work: typing the letter that follows "&" in an
-// item's text triggers that item and closes the menus, as desktop users expect.
+// item's text triggers that item and closes the menus, as desktop users expect. The open menu
+// also reads as its title, without the marker, to screen readers.
 //   Menu { MenuAccessKeys.enabled: true; Action { text: "&Documentation" } }
 class MenuAccessKeys : public QObject {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
     // The access key of a text: the character after the first single "&", lower-cased; "&&" is a
     // literal ampersand. Null when the text has none.
     static QChar AccessKeyOf(const QString& text);
+    // The text as it reads without its markers: "E&xit" is "Exit", "&&" is "&".
+    static QString TextWithoutMarkers(const QString& text);
     // Triggers the enabled item of menu whose access key is key; false when none matches.
     static bool TriggerItem(QObject* menu, QChar key);
 

@@ -5,7 +5,8 @@ import Kestu.Controls.Core
 // The light/dark switch: a rounded outlined track with one icon in its middle, the disc
 // (MoonGeometry) while off and the sun (SunGeometry) while on. The knob never moves and there is
 // no caption; the state shows through the icon alone. Hover and disabled recolour the track and
-// the icon over 200 ms. Click, Space or the checked binding toggle it like any switch.
+// the icon over 200 ms; keyboard focus rings the track. Click, Space, a screen reader's Toggle or
+// the checked binding toggle it like any switch.
 T.Switch {
     id: control
 
@@ -13,6 +14,9 @@ T.Switch {
     implicitHeight: implicitIndicatorHeight + topPadding + bottomPadding
     padding: 0
     spacing: 0
+    // A screen reader's Toggle or Press flips the switch as a click does, toggled() included.
+    Accessible.onToggleAction: ControlInput.click(control)
+    Accessible.onPressAction: ControlInput.click(control)
 
     // Track outline and icon share one colour per state.
     readonly property color stateColor: !enabled ? Theme.controlFillColorDisabled : hovered ? Theme.textFillColorPrimary : Theme.systemChromeGrayColor
@@ -33,6 +37,11 @@ T.Switch {
             ColorAnimation {
                 duration: 200
             }
+        }
+
+        FocusRing {
+            visible: control.visualFocus
+            targetRadius: parent.radius
         }
 
         Item {

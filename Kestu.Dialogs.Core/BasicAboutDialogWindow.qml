@@ -22,12 +22,21 @@ Window {
     maximumHeight: 195
     color: Theme.systemChromeHighColor
 
+    // Esc closes the window as the title bar does, as in the message dialog.
+    Shortcut {
+        sequence: "Esc"
+        onActivated: aboutWindow.close()
+    }
+
     AssetPathToImageConverter {
         id: assetPathToImageConverter
     }
 
     Item {
         id: dialogEntrance
+
+        Accessible.role: Accessible.Dialog
+        Accessible.name: aboutWindow.title
 
         anchors.fill: parent
         anchors.leftMargin: 15
@@ -113,6 +122,7 @@ Window {
                     clip: true
                     text: aboutWindow.viewModel.versionNumber
                     color: Theme.textFillColorPrimary
+                    Accessible.name: text
                     font.pixelSize: 16
                 }
             }
@@ -135,8 +145,8 @@ Window {
                 Layout.topMargin: 20
                 Layout.alignment: Qt.AlignRight
                 text: "Close"
-                Accessible.name: text
-                Accessible.onPressAction: aboutWindow.close()
+                // Return and Enter press it: nothing else in the window takes the focus.
+                focus: true
                 onClicked: aboutWindow.close()
             }
         }

@@ -39,6 +39,8 @@ Window {
     Column {
         id: dialogEntrance
 
+        Accessible.role: Accessible.Dialog
+        Accessible.name: messageDialogWindow.title
         x: 15
         y: 15
 
@@ -103,11 +105,8 @@ Window {
 
                     objectName: modelData.automationId
                     text: modelData.caption
+                    // The default button has the focus, so Return and Enter press it.
                     focus: modelData.isDefault
-                    Accessible.name: text
-                    Accessible.onPressAction: modelData.click()
-                    Keys.onReturnPressed: modelData.click()
-                    Keys.onEnterPressed: modelData.click()
                     onClicked: modelData.click()
                 }
             }

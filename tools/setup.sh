@@ -16,6 +16,9 @@ native_packages=(
     qml6-module-qt-labs-platform qml6-module-qttest qt6-qpa-plugins
     qcoro-qt6-dev nlohmann-json3-dev fonts-inter openssl
     xvfb xauth libgl1-mesa-dri
+    # The accessibility-bus test: a private D-Bus session and AT-SPI bus, a window manager, the
+    # AT-SPI bindings it drives the program with and a screen grab.
+    dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 openbox imagemagick
     clang-format
 )
 # clang with libFuzzer and the sanitizer runtimes, for the fuzz targets only.

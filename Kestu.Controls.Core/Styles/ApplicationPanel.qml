@@ -4,13 +4,17 @@ import Kestu.Controls.Core
 
 // "applicationPanel": a card with a 2 wide border, rounded 7. Hover turns the border
 // ControlStrokeColorSecondary; selected turns it SystemAccentColor, also while hovered. The
-// border colour cross-fades over 120 ms. Put its content in contentItem.
+// border colour cross-fades over 120 ms. Keyboard focus rings it inside the border. Put its content
+// in contentItem.
 T.Control {
     id: control
 
     // The hover and focus looks follow the control's state; a preview may set them.
     property bool pointerOver: hovered
     property bool selected: false
+    // The card is its list's current item and the list has the keyboard focus: an accent ring
+    // inside the border, apart from the selected border.
+    property bool focused: false
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
@@ -31,6 +35,12 @@ T.Control {
             ColorAnimation {
                 duration: 120
             }
+        }
+
+        FocusRing {
+            visible: control.focused
+            outset: -4
+            targetRadius: parent.radius
         }
     }
 }

@@ -7,7 +7,7 @@ import Kestu.Controls.Core
 // icon properties, and the standard transition set (scale 75 ms sine ease-out; foreground,
 // background, border brush and border thickness 75 ms). The defaults are the regular button's
 // colours; when several states hold the later wins: hover, focus, pressed, disabled. Icons take
-// the foreground unless a style type colours them.
+// the foreground unless a style type colours them. Keyboard focus also rings the button.
 T.Button {
     id: control
 
@@ -41,6 +41,10 @@ T.Button {
 
     hoverEnabled: true
     scale: down ? pressedScale : 1
+    // Return and Enter press a focused button as Space does; so does a screen reader's Press.
+    Keys.onReturnPressed: ControlInput.click(control)
+    Keys.onEnterPressed: ControlInput.click(control)
+    Accessible.onPressAction: ControlInput.click(control)
 
     Behavior on scale  {
         enabled: control.standardTransitions
@@ -68,6 +72,11 @@ T.Button {
         foreground: control.foreground
         fontWeight: control.font.weight
         backgroundTransitionOnly: !control.standardTransitions
+    }
+
+    FocusRing {
+        visible: control.visualFocus
+        targetRadius: control.presenterRadius
     }
 
     contentItem: ButtonContent {

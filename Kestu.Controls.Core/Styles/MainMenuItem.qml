@@ -5,7 +5,8 @@ import Kestu.Controls.Core
 
 // "mainMenuItem": a top-level entry of a menu bar, 28 high on SolidBackgroundFillColorBase. No
 // state paints a highlight: hover, focus, pressed and open keep the primary text; disabled greys
-// it. Its icon presenter is 30 by 30.
+// it. Its icon presenter is 30 by 30. While the menu bar has the keyboard focus, the current entry
+// is ringed.
 T.MenuBarItem {
     id: control
 
@@ -22,10 +23,20 @@ T.MenuBarItem {
     topPadding: 0
     bottomPadding: 0
     hoverEnabled: true
+    // Press opens the entry's menu, as a click does; the name reads without the access-key
+    // marker. (Qt 6.4 gives a menu-bar entry the role "menu bar" whatever is declared.)
+    Accessible.name: ControlInput.plainText(text)
+    Accessible.onPressAction: ControlInput.click(control)
 
     background: Rectangle {
         objectName: "PART_LayoutRoot"
         color: control.itemBackground
+    }
+
+    // The keyboard's current entry while the menu bar has the focus.
+    FocusRing {
+        visible: control.highlighted && (control.menuBar?.activeFocus ?? false)
+        outset: -2
     }
 
     contentItem: RowLayout {

@@ -13,8 +13,9 @@ import Kestu.Controls.Core
 T.MenuItem {
     id: control
 
-    // The hover and focus looks follow the control's state; a preview may set them.
-    property bool pointerOver: hovered
+    // The hover look follows the pointer and the keyboard's current item alike; a preview may set
+    // it.
+    property bool pointerOver: hovered || highlighted
     property color itemBackground: "#00ffffff"
     property color foreground: enabled ? Theme.textFillColorPrimary : Theme.textFillColorDisabled
     property real presenterOpacity: 1
@@ -25,7 +26,8 @@ T.MenuItem {
     property real iconSize: 16
     property color iconColor: foreground
     property real togglePresenterSize: 16
-    property string inputGestureText: ""
+    // The action's shortcut, in the platform's notation.
+    property string inputGestureText: action ? ControlInput.shortcutText(action.shortcut) : ""
     property real inputGestureLeftMargin: 12
     property real inputGestureRightMargin: 0
     property bool showsChevron: subMenu !== null
@@ -42,6 +44,8 @@ T.MenuItem {
     icon.width: iconSize
     icon.height: iconSize
     icon.color: action && action.icon.color.a > 0 ? action.icon.color : PathIconStyles.foreground(glyphType, false, enabled, iconColor)
+    Accessible.name: ControlInput.plainText(text)
+    Accessible.onPressAction: ControlInput.click(control)
 
     background: Rectangle {
         objectName: "PART_LayoutRoot"

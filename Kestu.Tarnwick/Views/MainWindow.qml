@@ -36,9 +36,20 @@ Window {
         anchors.bottomMargin: 15
         spacing: 0
 
+        // One Tab stop: it takes the focus at its current entry (the first when none is); the
+        // arrow keys move on, Down, Return or Space open that entry's menu.
         MenuBar {
+            id: menuBar
+
+            objectName: "MainMenuBar"
             Layout.fillWidth: true
             Layout.preferredHeight: 24
+            activeFocusOnTab: true
+            onActiveFocusChanged: if (activeFocus)
+                ControlInput.enterMenuBar(menuBar)
+            Keys.onReturnPressed: ControlInput.click(ControlInput.currentMenuBarItem(menuBar))
+            Keys.onEnterPressed: ControlInput.click(ControlInput.currentMenuBarItem(menuBar))
+            Keys.onSpacePressed: ControlInput.click(ControlInput.currentMenuBarItem(menuBar))
 
             background: Rectangle {
                 color: Theme.solidBackgroundFillColorBase
@@ -63,6 +74,10 @@ Window {
                         objectName: "ExitMenuItem"
                         text: qsTr("E&xit")
                         icon.source: IconGeometries.exitApplicationImage
+                        // QtQuick's StandardKey is unknown to the 6.4 linter.
+                        // qmllint disable unqualified
+                        shortcut: StandardKey.Quit
+                        // qmllint enable unqualified
                         enabled: mainWindow.viewModel?.exitApplicationCmd.canExecute ?? false
                         onTriggered: mainWindow.viewModel.exitApplicationCmd.execute()
                     }
@@ -105,6 +120,9 @@ Window {
                     objectName: "DocumentationMenuItem"
                     text: qsTr("&Documentation")
                     icon.source: IconGeometries.questionImage
+                    // qmllint disable unqualified
+                    shortcut: StandardKey.HelpContents
+                    // qmllint enable unqualified
                     enabled: mainWindow.viewModel?.openDocumentationCmd.canExecute ?? false
                     onTriggered: mainWindow.viewModel.openDocumentationCmd.execute()
                 }
@@ -129,6 +147,8 @@ Window {
 
                     objectName: "UpdateAvailableButton"
                     Layout.rightMargin: 10
+                    // Unlike other toolbar buttons, a Tab stop: it is the only way to the update.
+                    focusPolicy: Qt.TabFocus
                     Layout.preferredWidth: 23
                     Layout.preferredHeight: 23
                     visible: mainWindow.viewModel?.isUpdateAvailable ?? false
@@ -171,7 +191,6 @@ Window {
                 ThemeSwitch {
                     objectName: "ThemeSwitchControl"
                     Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
-                    activeFocusOnTab: false
                     checked: mainWindow.viewModel?.isDarkTheme ?? false
                     Accessible.name: qsTr("Dark theme")
                     onToggled: mainWindow.viewModel.isDarkTheme = checked
@@ -190,6 +209,7 @@ Window {
                 onCurrentIndexChanged: if (mainWindow.viewModel)
                     mainWindow.viewModel.selectedIndex = currentIndex
                 Accessible.role: Accessible.List
+                Accessible.name: qsTr("Applications")
 
                 // Two-way: the view model's selection drives the list, the list's moves drive it.
                 Binding on currentIndex  {
@@ -204,6 +224,7 @@ Window {
                     objectName: modelData.automationId
                     Accessible.role: Accessible.ListItem
                     Accessible.name: modelData.name
+                    Accessible.description: modelData.description
                     Accessible.selected: modelData.isSelected
 
                     // The product's image, named by its asset locator.
@@ -211,8 +232,11 @@ Window {
                         id: assetPathToImageConverter
                     }
 
+                    // The item reads as the product's name and description; the card adds nothing.
                     contentItem: ApplicationPanel {
                         selected: entry.modelData.isSelected
+                        focused: entry.highlighted && entry.ListView.view.activeFocus
+                        Accessible.ignored: true
 
                         contentItem: GridLayout {
                             columns: 2

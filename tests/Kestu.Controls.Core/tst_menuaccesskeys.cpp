@@ -32,6 +32,30 @@ private slots:
         const QChar found = MenuAccessKeys::AccessKeyOf(text);
         QCOMPARE(found.isNull() ? QString() : QString(found), key);
     }
+
+    // What a screen reader announces: the same texts without their markers.
+    void textWithoutMarkers_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("first letter") << "&File"
+                                      << "File";
+        QTest::newRow("inner letter") << "E&xit"
+                                      << "Exit";
+        QTest::newRow("none") << "About"
+                              << "About";
+        QTest::newRow("escaped ampersand") << "Save && &Quit"
+                                           << "Save & Quit";
+        QTest::newRow("trailing ampersand") << "Odd&"
+                                            << "Odd&";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void textWithoutMarkers() {
+        QFETCH(QString, text);
+        QFETCH(QString, plain);
+        QCOMPARE(MenuAccessKeys::TextWithoutMarkers(text), plain);
+    }
 };
 
 QTEST_GUILESS_MAIN(MenuAccessKeysTest)

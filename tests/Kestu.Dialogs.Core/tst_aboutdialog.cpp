@@ -6,6 +6,7 @@
 #include "tests/Support/WindowDriver.h"
 
 #include <QFont>
+#include <QKeySequence>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
@@ -205,20 +206,28 @@ void TestAboutDialog::showsNameVersionAndNotice() {
 }
 
 void TestAboutDialog::closes_data() {
-    QTest::addColumn<bool>("byButton");
-    QTest::newRow("Close button") << true;
-    QTest::newRow("title bar") << false;
+    QTest::addColumn<QString>("route");
+    QTest::newRow("Close button") << "Close button";
+    QTest::newRow("title bar") << "title bar";
+    // The keys of the message dialog: Esc as the title bar, Return and Enter press Close.
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("Return") << "Return";
+    QTest::newRow("keypad Enter") << "Enter";
 }
 
 void TestAboutDialog::closes() {
-    QFETCH(bool, byButton);
+    QFETCH(QString, route);
     auto about = Show(QStringLiteral("Kestu.Tarnwick"), QStringLiteral("1.0.9"), ProductImage);
     QVERIFY(about);
     QSignalSpy closed(about.get(), &BasicAboutDialogWindow::Closed);
-    if (byButton)
+    if (route == "Close button") {
         QVERIFY(Click(about->Window(), "CloseButton"));
-    else
+    } else if (route == "title bar") {
         CloseLikeTitleBar(about->Window());
+    } else {
+        QVERIFY(WaitForKeyboardFocus(about->Window()));
+        QTest::keySequence(about->Window(), QKeySequence(route));
+    }
     QTRY_COMPARE(closed.size(), 1);
     QVERIFY(!about->Window()->isVisible());
 }

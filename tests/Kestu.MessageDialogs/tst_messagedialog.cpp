@@ -8,6 +8,7 @@
 #include "tests/Support/WindowDriver.h"
 
 #include <QFontMetricsF>
+#include <QKeySequence>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QScreen>
@@ -228,29 +229,36 @@ void TestMessageDialog::closedWithoutButtonKeepsDefaultAnswer() {
 
 void TestMessageDialog::keyboard_data() {
     QTest::addColumn<MessageDialogType>("type");
-    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("keys");
     QTest::addColumn<MessageDialogResponse>("answer");
 
     QTest::newRow("Enter presses Yes")
-        << MessageDialogType::YesNo << int(Qt::Key_Return) << MessageDialogResponse::Yes;
+        << MessageDialogType::YesNo << "Return" << MessageDialogResponse::Yes;
     QTest::newRow("keypad Enter presses Ok")
-        << MessageDialogType::OkCancel << int(Qt::Key_Enter) << MessageDialogResponse::Ok;
+        << MessageDialogType::OkCancel << "Enter" << MessageDialogResponse::Ok;
     QTest::newRow("Esc closes YesNo")
-        << MessageDialogType::YesNo << int(Qt::Key_Escape) << MessageDialogResponse::No;
+        << MessageDialogType::YesNo << "Esc" << MessageDialogResponse::No;
     QTest::newRow("Esc closes YesNoCancel")
-        << MessageDialogType::YesNoCancel << int(Qt::Key_Escape) << MessageDialogResponse::Cancel;
+        << MessageDialogType::YesNoCancel << "Esc" << MessageDialogResponse::Cancel;
+    // Return presses the button that has the focus, not only the default one.
+    QTest::newRow("Tab, Enter presses No")
+        << MessageDialogType::YesNo << "Tab, Return" << MessageDialogResponse::No;
+    QTest::newRow("Tab, Tab, Enter presses Cancel")
+        << MessageDialogType::YesNoCancel << "Tab, Tab, Return" << MessageDialogResponse::Cancel;
+    QTest::newRow("Tab, Space presses Cancel")
+        << MessageDialogType::OkCancel << "Tab, Space" << MessageDialogResponse::Cancel;
 }
 
 void TestMessageDialog::keyboard() {
     QFETCH(MessageDialogType, type);
-    QFETCH(int, key);
+    QFETCH(QString, keys);
     QFETCH(MessageDialogResponse, answer);
 
     auto dialog = Show(type);
     QVERIFY(dialog);
     QVERIFY(WaitForKeyboardFocus(dialog->Window()));
     QSignalSpy closed(dialog.get(), &MessageDialog::Closed);
-    QTest::keyClick(dialog->Window(), Qt::Key(key));
+    QTest::keySequence(dialog->Window(), QKeySequence(keys));
     QTRY_COMPARE(closed.size(), 1);
     QCOMPARE(dialog->Response(), answer);
 }

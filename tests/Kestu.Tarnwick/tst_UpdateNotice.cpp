@@ -50,6 +50,14 @@ private:
         return app;
     }
 
+    // A manifest that offers version 2.0.0 on every platform.
+    static HttpResponse NewerVersionOffered() {
+        return HttpResponse::Ok(
+            "{\"Platforms\":{\"win_x64\":{\"Version\":\"2.0.0\",\"Url\":\"https://d/w.msi\"},"
+            "\"macos_arm64\":{\"Version\":\"2.0.0\",\"Url\":\"https://d/m.pkg\"},"
+            "\"linux_x64\":{\"Version\":\"2.0.0\",\"Url\":\"https://d/l.tar\"}}}");
+    }
+
 private slots:
     void initTestCase() {
         QQuickStyle::setStyle(QStringLiteral("Basic"));
@@ -64,10 +72,7 @@ private slots:
     void anotherVersionShowsTheUpdateButton() {
         LocalHttpsServer server(m_certificate);
         QVERIFY(server.Listen());
-        server.SetResponse(HttpResponse::Ok(
-            "{\"Platforms\":{\"win_x64\":{\"Version\":\"2.0.0\",\"Url\":\"https://d/w.msi\"},"
-            "\"macos_arm64\":{\"Version\":\"2.0.0\",\"Url\":\"https://d/m.pkg\"},"
-            "\"linux_x64\":{\"Version\":\"2.0.0\",\"Url\":\"https://d/l.tar\"}}}"));
+        server.SetResponse(NewerVersionOffered());
 
         ClassicDesktopLifetime lifetime;
         const auto app = Start(server.BaseAddress(), m_certificate, lifetime);
@@ -86,6 +91,30 @@ private slots:
         // The row lays the shown button out at the next polish.
         QVERIFY(QQuickTest::qWaitForPolish(window));
         QVERIFY(Kestu::Tests::Click(window, QStringLiteral("UpdateAvailableButton")));
+        const QString page = AppSettings::CompiledIn().DocumentationSiteBaseAddress +
+                             "/downloads/kestu-tarnwick/download-and-install";
+        QTRY_COMPARE(m_opened, QStringList{page});
+    }
+
+    // Shown, the update button is the Tab stop before the theme switch, and Return on it opens the
+    // page.
+    void updateButtonByKeyboard() {
+        LocalHttpsServer server(m_certificate);
+        QVERIFY(server.Listen());
+        server.SetResponse(NewerVersionOffered());
+        ClassicDesktopLifetime lifetime;
+        const auto app = Start(server.BaseAddress(), m_certificate, lifetime);
+        QQuickWindow* window = app->MainWindow()->Window();
+        QQuickItem* button = Kestu::Tests::Element(window, QStringLiteral("UpdateAvailableButton"));
+        QVERIFY(button);
+        QTRY_VERIFY(button->isVisible() && button->isEnabled());
+        QVERIFY(Kestu::Tests::WaitForKeyboardFocus(window));
+
+        Kestu::Tests::Element(window, QStringLiteral("ThemeSwitchControl"))
+            ->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(button->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Return);
         const QString page = AppSettings::CompiledIn().DocumentationSiteBaseAddress +
                              "/downloads/kestu-tarnwick/download-and-install";
         QTRY_COMPARE(m_opened, QStringList{page});
