@@ -24,7 +24,7 @@ T.MenuBarItem {
     bottomPadding: 0
     hoverEnabled: true
     // Press opens the entry's menu, as a click does; the name reads without the access-key
-    // marker. (Qt 6.4 gives a menu-bar entry the role "menu bar" whatever is declared.)
+    // marker. Its role for screen readers comes from MenuBarEntryAccessible.
     Accessible.name: ControlInput.plainText(text)
     Accessible.onPressAction: ControlInput.click(control)
 

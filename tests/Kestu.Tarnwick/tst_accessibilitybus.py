@@ -252,10 +252,11 @@ def scenario(program, session):
     # Names and roles.
     menu_bar = element(main, "menu bar", "")
     check(menu_bar is not None, "no menu bar")
-    # Its entries, by name. Qt 6.4 gives a menu-bar entry the role "menu bar" whatever the
-    # program declares; the entry is checked by its name and its Press action.
+    # Its entries, by role and name.
     entries = [menu_bar.getChildAtIndex(i).name for i in range(menu_bar.childCount)]
     check(entries == ["File", "View", "Help"], "the menu bar's entries read {}".format(entries))
+    roles = [menu_bar.getChildAtIndex(i).getRoleName() for i in range(menu_bar.childCount)]
+    check(roles == ["menu item"] * 3, "the menu bar's entries have the roles {}".format(roles))
     theme_switch = element(main, "check box", "Dark theme")
     check(theme_switch is not None, "no check box 'Dark theme'")
     products = element(main, "list", "Applications")
