@@ -5,6 +5,7 @@
 #include "Kestu.MessageDialogs/ResourceDictionaries/IconResources.h"
 #include "Kestu.Support/Errors.h"
 
+#include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -33,15 +34,19 @@ struct Kind {
 
 const Kind* KindOf(MessageDialogType type) {
     using enum MessageDialogResponse;
+    static const char* const ok = QT_TRANSLATE_NOOP("MessageDialog", "Ok");
+    static const char* const cancel = QT_TRANSLATE_NOOP("MessageDialog", "Cancel");
+    static const char* const yes = QT_TRANSLATE_NOOP("MessageDialog", "Yes");
+    static const char* const no = QT_TRANSLATE_NOOP("MessageDialog", "No");
     static const Kind kinds[] = {
-        {"ErrorImage", "ErrorDialogGeometry", Ok, {{"Ok", Ok}}},
-        {"InformationImage", "InformationDialogGeometry", Ok, {{"Ok", Ok}}},
-        {"InformationImage", "InformationDialogGeometry", Cancel, {{"Ok", Ok}, {"Cancel", Cancel}}},
-        {"QuestionImage", "QuestionDialogGeometry", No, {{"Yes", Yes}, {"No", No}}},
+        {"ErrorImage", "ErrorDialogGeometry", Ok, {{ok, Ok}}},
+        {"InformationImage", "InformationDialogGeometry", Ok, {{ok, Ok}}},
+        {"InformationImage", "InformationDialogGeometry", Cancel, {{ok, Ok}, {cancel, Cancel}}},
+        {"QuestionImage", "QuestionDialogGeometry", No, {{yes, Yes}, {no, No}}},
         {"QuestionImage",
          "QuestionDialogGeometry",
          Cancel,
-         {{"Yes", Yes}, {"No", No}, {"Cancel", Cancel}}},
+         {{yes, Yes}, {no, No}, {cancel, Cancel}}},
     };
     const auto index = static_cast<qint64>(type);
     return index >= 0 && index < qint64(std::size(kinds)) ? &kinds[index] : nullptr;
@@ -64,7 +69,7 @@ MessageDialog::MessageDialog(const QString& title, const QString& message, Messa
                 "No message dialog type was provided when instantiating a new message dialog."));
     m_glyphs.value(QLatin1String(kind->glyph))->setVisible(true);
     for (const AnswerButton& button : kind->buttons)
-        AddButton(QString::fromLatin1(button.caption), button.answer, m_buttons.isEmpty());
+        AddButton(button.caption, button.answer, m_buttons.isEmpty());
     m_iconGeometryKey = QString::fromLatin1(kind->iconGeometryKey);
     DialogServices::ThemedIcon::SetGeometry(Window(), m_iconGeometryKey);
     m_response = kind->closedWithoutButton;
@@ -100,9 +105,10 @@ void MessageDialog::SetMessage(const QString& value) {
     emit messageChanged();
 }
 
-void MessageDialog::AddButton(const QString& caption, MessageDialogResponse answer,
-                              bool isDefault) {
-    auto* button = new MessageDialogButton(caption, isDefault, this);
+void MessageDialog::AddButton(const char* caption, MessageDialogResponse answer, bool isDefault) {
+    auto* button =
+        new MessageDialogButton(QCoreApplication::translate("MessageDialog", caption),
+                                QLatin1String(caption) + QStringLiteral("Button"), isDefault, this);
     connect(button, &MessageDialogButton::Clicked, this, [this, answer] {
         m_response = answer;
         Close();

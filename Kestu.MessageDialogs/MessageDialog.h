@@ -56,7 +56,8 @@ signals:
 
 private:
     void InitializeComponent();
-    void AddButton(const QString& caption, Services::MessageDialogResponse answer, bool isDefault);
+    // caption: the English caption, translated for the button's text.
+    void AddButton(const char* caption, Services::MessageDialogResponse answer, bool isDefault);
     QQmlListProperty<MessageDialogButton> ButtonsList();
 
     QString m_dialogTitle;

@@ -1,5 +1,7 @@
 #include "Kestu.Tarnwick/Services/ProductCatalog.h"
 
+#include <QCoreApplication>
+
 namespace Kestu::Tarnwick::Services {
 
 namespace {
@@ -12,17 +14,22 @@ Models::ApplicationItem Product(const QString& name, const QString& description)
 }
 } // namespace
 
+// Names are the products' own and stay untranslated; the descriptions follow the user's language.
 ProductCatalog::ProductCatalog()
     : m_items{
           Product(QStringLiteral("Brindlepad"),
-                  QStringLiteral("Brindlepad is a desktop notebook application that keeps notes, "
-                                 "sketches and checklists together in one searchable place.")),
+                  QCoreApplication::translate(
+                      "ProductCatalog", "Brindlepad is a desktop notebook application that keeps "
+                                        "notes, sketches and checklists together in one searchable "
+                                        "place.")),
           Product(QStringLiteral("Corvantis"),
-                  QStringLiteral("Corvantis is a desktop photo-cataloguing application that "
-                                 "sorts, tags and finds large picture collections.")),
+                  QCoreApplication::translate(
+                      "ProductCatalog", "Corvantis is a desktop photo-cataloguing application that "
+                                        "sorts, tags and finds large picture collections.")),
           Product(QStringLiteral("Wexholm"),
-                  QStringLiteral("Wexholm is a desktop personal-finance application that tracks "
-                                 "accounts, budgets and recurring bills.")),
+                  QCoreApplication::translate(
+                      "ProductCatalog", "Wexholm is a desktop personal-finance application that "
+                                        "tracks accounts, budgets and recurring bills.")),
       } {}
 
 } // namespace Kestu::Tarnwick::Services

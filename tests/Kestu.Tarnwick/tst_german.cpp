@@ -1,0 +1,109 @@
+// The program in German: started with LANGUAGE=de (set by CTest), the program's catalogue and
+// Qt's own are installed as at start-up, and the menus, buttons, dialogs and messages read in
+// German. Every other test runs without LANGUAGE and sees the English texts.
+
+#include "AppFixture.h"
+
+#include "Kestu.Tarnwick/Translations.h"
+
+#include <QSGRendererInterface>
+#include <QtTest>
+
+using namespace Kestu::Tarnwick;
+using namespace Kestu::Tests;
+
+class GermanTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(qgetenv("LANGUAGE"), QByteArray("de"));
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        InstallTranslations(*QCoreApplication::instance());
+        m_started = std::make_unique<StartedApp>();
+        QVERIFY(QTest::qWaitForWindowExposed(m_started->Window()));
+    }
+
+    void cleanupTestCase() { m_started.reset(); }
+
+    void mainWindowTexts_data() {
+        QTest::addColumn<QString>("automationId");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("File menu") << "FileMenuItem"
+                                   << "title"
+                                   << "&Datei";
+        QTest::newRow("Exit") << "ExitMenuItem"
+                              << "text"
+                              << "&Beenden";
+        QTest::newRow("View menu") << "ViewMenuItem"
+                                   << "title"
+                                   << "&Ansicht";
+        QTest::newRow("Toggle Theme") << "ToggleThemeMenuItem"
+                                      << "text"
+                                      << "&Design wechseln";
+        QTest::newRow("Help menu") << "HelpMenuItem"
+                                   << "title"
+                                   << "&Hilfe";
+        QTest::newRow("Documentation") << "DocumentationMenuItem"
+                                       << "text"
+                                       << "&Dokumentation";
+        QTest::newRow("Close button") << "CloseButton"
+                                      << "text"
+                                      << "Schließen";
+    }
+
+    void mainWindowTexts() {
+        QFETCH(QString, automationId);
+        QFETCH(QString, property);
+        QFETCH(QString, text);
+        QObject* element = m_started->Find(automationId);
+        QVERIFY2(element, qPrintable(automationId));
+        QCOMPARE(element->property(qPrintable(property)).toString(), text);
+    }
+
+    // The products keep their names; their descriptions are German.
+    void productDescriptions() {
+        const auto applications = m_started->ViewModel()->Applications();
+        QCOMPARE(applications.size(), 3);
+        QCOMPARE(applications[0]->Name(), QStringLiteral("Brindlepad"));
+        QCOMPARE(applications[0]->Description(),
+                 QStringLiteral("Brindlepad ist eine Notizbuch-Anwendung für den Desktop, die "
+                                "Notizen, Skizzen und Checklisten an einem durchsuchbaren Ort "
+                                "zusammenhält."));
+    }
+
+    // The error dialog of a failed documentation start: title, message and button in German.
+    void errorDialogIsGerman() {
+        QObject* item = m_started->Find("DocumentationMenuItem");
+        if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not support"));
+        QVERIFY(QMetaObject::invokeMethod(item, "trigger"));
+        QQuickWindow* dialog = OpenWindow("MessageDialog");
+        QVERIFY(dialog);
+        QCOMPARE(dialog->title(), QStringLiteral("Fehlermeldung"));
+        const QString text = Element(dialog, "MessageText")->property("text").toString();
+        QVERIFY2(text.startsWith(QStringLiteral("Beim Öffnen der Dokumentation ist folgender "
+                                                "Fehler aufgetreten:\r\nDie Adresse '")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("konnte nicht geöffnet werden")), qPrintable(text));
+        // The button reads German; its automation id stays the English one.
+        QQuickItem* ok = Element(dialog, "OkButton");
+        QVERIFY(ok);
+        QCOMPARE(ok->property("text").toString(), QStringLiteral("OK"));
+        QPointer<QQuickWindow> closing = dialog;
+        QVERIFY(Click(dialog, "OkButton"));
+        QTRY_VERIFY(!closing);
+    }
+
+    // Qt's own catalogue for the stock controls' texts is installed too.
+    void qtsOwnCatalogue() {
+        QCOMPARE(QCoreApplication::translate("QShortcut", "Ctrl"), QStringLiteral("Strg"));
+    }
+
+private:
+    std::unique_ptr<StartedApp> m_started;
+};
+
+QTEST_MAIN(GermanTest)
+#include "tst_german.moc"
