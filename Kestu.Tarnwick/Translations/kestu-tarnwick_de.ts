@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BasicAboutDialogWindow</name>
+    <message>
+        <source>About Dialog</source>
+        <translation>Info-Dialog</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Made with care for everyday desktop work.</source>
+        <translation>Mit Sorgfalt für den Desktop-Alltag gemacht.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>Kestu::Tarnwick::ViewModels::MainViewModel</name>
     <message>
         <source>Version %1 is available</source>

@@ -12,6 +12,41 @@
 using namespace Kestu::Tarnwick;
 using namespace Kestu::Tests;
 
+namespace {
+
+void CollectTexts(QQuickItem* item, QList<QQuickItem*>& texts) {
+    if (!item->isVisible())
+        return;
+    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+        texts.append(item);
+    for (QQuickItem* child : item->childItems())
+        CollectTexts(child, texts);
+}
+
+// Names the first visible text of the window that is elided where it has no designed ellipsis,
+// cut by its own bounds or drawn past the window's edge, or returns an empty string. Texts named
+// in `untranslated` (product names, the same in every language) are left out.
+QString FirstClippedText(QQuickWindow* window, const QStringList& untranslated = {}) {
+    QList<QQuickItem*> texts;
+    CollectTexts(window->contentItem(), texts);
+    const QRectF windowRect(QPointF(0, 0), window->size());
+    for (QQuickItem* text : texts) {
+        if (untranslated.contains(text->objectName()))
+            continue;
+        const QString shown = text->property("text").toString();
+        const QRectF drawn = text->boundingRect();
+        if (text->property("truncated").toBool() && text->property("elide").toInt() == 0)
+            return shown + QStringLiteral(" (cut off)");
+        if (text->clip() && !QRectF(0, 0, text->width(), text->height()).contains(drawn))
+            return shown + QStringLiteral(" (clipped)");
+        if (!windowRect.contains(text->mapRectToScene(drawn)))
+            return shown + QStringLiteral(" (outside the window)");
+    }
+    return texts.isEmpty() ? QStringLiteral("(no texts found)") : QString();
+}
+
+} // namespace
+
 class GermanTest : public QObject {
     Q_OBJECT
 
@@ -62,6 +97,28 @@ private slots:
         QCOMPARE(element->property(qPrintable(property)).toString(), text);
     }
 
+    // The German texts are longer than the English ones; none of them is cut off (a product's
+    // one-line description ends in an ellipsis by design).
+    void mainWindowShowsEveryTextWhole() {
+        QCOMPARE(FirstClippedText(m_started->Window()), QString());
+    }
+
+    void aboutWindowIsGerman() {
+        m_started->app->AboutMenuItem_Click();
+        QQuickWindow* about = OpenWindow("BasicAboutDialogWindow");
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QCOMPARE(about->title(), QStringLiteral("Info-Dialog"));
+        QCOMPARE(Element(about, "NoticeLabel")->property("text").toString(),
+                 QStringLiteral("Mit Sorgfalt für den Desktop-Alltag gemacht."));
+        QCOMPARE(Element(about, "CloseButton")->property("text").toString(),
+                 QStringLiteral("Schließen"));
+        QCOMPARE(FirstClippedText(about, {QStringLiteral("ApplicationNameLabel")}), QString());
+        QPointer<QQuickWindow> closing = about;
+        QVERIFY(Click(about, "CloseButton"));
+        QTRY_VERIFY(!closing);
+    }
+
     // The products keep their names; their descriptions are German.
     void productDescriptions() {
         const auto applications = m_started->ViewModel()->Applications();
@@ -87,6 +144,8 @@ private slots:
                                                 "Fehler aufgetreten:\r\nDie Adresse '")),
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("konnte nicht geöffnet werden")), qPrintable(text));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(FirstClippedText(dialog), QString());
         // The button reads German; its automation id stays the English one.
         QQuickItem* ok = Element(dialog, "OkButton");
         QVERIFY(ok);
