@@ -1,10 +1,10 @@
-// The program in German: started with LANGUAGE=de (set by CTest), the program's catalogue and
-// Qt's own are installed as at start-up, and the menus, buttons, dialogs and messages read in
-// German. Every other test runs without LANGUAGE and sees the English texts.
+// The program in German: started with LANGUAGE=de (set by CTest) through the entry point's own
+// BuildApp, which installs the program's catalogue and Qt's own, the menus, buttons, dialogs and
+// messages read in German. Every other test runs without LANGUAGE and sees the English texts.
 
 #include "AppFixture.h"
 
-#include "Kestu.Tarnwick/Translations.h"
+#include "Kestu.Tarnwick/Program.h"
 
 #include <QSGRendererInterface>
 #include <QtTest>
@@ -54,7 +54,6 @@ private slots:
     void initTestCase() {
         QCOMPARE(qgetenv("LANGUAGE"), QByteArray("de"));
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-        InstallTranslations(*QCoreApplication::instance());
         m_started = std::make_unique<StartedApp>();
         QVERIFY(QTest::qWaitForWindowExposed(m_started->Window()));
     }
@@ -164,5 +163,9 @@ private:
     std::unique_ptr<StartedApp> m_started;
 };
 
-QTEST_MAIN(GermanTest)
+int main(int argc, char** argv) {
+    const auto application = Program::BuildApp(argc, argv);
+    GermanTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_german.moc"
