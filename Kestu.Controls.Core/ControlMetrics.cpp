@@ -13,6 +13,10 @@ StreamGeometry* GeometryAt(const QString& key) {
     return ApplicationTheme::Current()->FindResource(key).value<StreamGeometry*>();
 }
 
+double NumberAt(const QString& key) {
+    return ApplicationTheme::Current()->FindResource(key).toDouble();
+}
+
 } // namespace
 
 ControlMetrics::ControlMetrics(QObject* parent)
@@ -23,9 +27,7 @@ ControlMetrics* ControlMetrics::create(QQmlEngine* engine, QJSEngine*) {
 }
 
 double ControlMetrics::DataEntryControlHeight() const {
-    return ApplicationTheme::Current()
-        ->FindResource(QStringLiteral("DataEntryControlHeight"))
-        .toDouble();
+    return NumberAt(QStringLiteral("DataEntryControlHeight"));
 }
 
 double ControlMetrics::MenuIconPresenterMargin() const {
@@ -40,6 +42,18 @@ StreamGeometry* ControlMetrics::ChevronDownGeometry() const {
 
 StreamGeometry* ControlMetrics::ChevronRightGeometry() const {
     return GeometryAt(QStringLiteral("ChevronPathDataRight"));
+}
+
+double ControlMetrics::CheckBoxMinHeight() const {
+    return NumberAt(QStringLiteral("CheckBoxMinHeight"));
+}
+
+StreamGeometry* ControlMetrics::SunGeometry() const {
+    return GeometryAt(QStringLiteral("SunGeometry"));
+}
+
+StreamGeometry* ControlMetrics::MoonGeometry() const {
+    return GeometryAt(QStringLiteral("MoonGeometry"));
 }
 
 } // namespace Kestu::Controls::Core

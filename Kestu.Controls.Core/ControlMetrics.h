@@ -10,9 +10,9 @@ class QJSEngine;
 
 namespace Kestu::Controls::Core {
 
-// Metrics and geometries that the style types share, looked up in the application's resources
-// (ControlResourceDictionary) when a binding reads them; the values never change after start-up.
-// A key that no dictionary defines reads as 0 or null. UI thread only.
+// Metrics and geometries that the style types share, by name for QML and qmllint, looked up in the
+// application's resources (ControlResourceDictionary) when a binding reads them; the values never
+// change after start-up. A key that no dictionary defines reads as 0 or null. UI thread only.
 class ControlMetrics : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +24,9 @@ class ControlMetrics : public QObject {
                    CONSTANT)
     Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* chevronRightGeometry READ ChevronRightGeometry
                    CONSTANT)
+    Q_PROPERTY(double checkBoxMinHeight READ CheckBoxMinHeight CONSTANT)
+    Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* sunGeometry READ SunGeometry CONSTANT)
+    Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* moonGeometry READ MoonGeometry CONSTANT)
 
 public:
     explicit ControlMetrics(QObject* parent = nullptr);
@@ -38,6 +41,11 @@ public:
     double MenuIconPresenterMargin() const;
     StreamGeometry* ChevronDownGeometry() const;
     StreamGeometry* ChevronRightGeometry() const;
+    // The least height of a check box ("CheckBoxMinHeight").
+    double CheckBoxMinHeight() const;
+    // The theme switch's knob glyphs, checked (sun) and unchecked (moon).
+    StreamGeometry* SunGeometry() const;
+    StreamGeometry* MoonGeometry() const;
 };
 
 } // namespace Kestu::Controls::Core

@@ -1,14 +1,11 @@
 #include "Kestu.Controls.Core/DialogWindow.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
+#include "Kestu.Controls.Core/WindowLoader.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QScreen>
 
 #include <QCoro/QCoroSignal>
-
-#include <stdexcept>
 
 namespace Kestu::Controls::Core {
 
@@ -32,22 +29,13 @@ DialogWindow::~DialogWindow() = default;
 
 void DialogWindow::LoadWindow(const QUrl& source, const QVariantMap& initialProperties,
                               QQmlEngine& engine) {
-    QQmlComponent component(&engine, source);
-    QObject* root = component.createWithInitialProperties(initialProperties);
-    auto* window = qobject_cast<QQuickWindow*>(root);
-    if (!window) {
-        delete root;
-        throw std::runtime_error("The window " + source.toString().toStdString() +
-                                 " could not be built: " + component.errorString().toStdString());
-    }
-    QQmlEngine::setObjectOwnership(window, QQmlEngine::CppOwnership);
-    m_window.reset(window);
-    connect(window, &QWindow::visibleChanged, this, &DialogWindow::OnVisibleChanged);
+    m_window = Core::LoadWindow(engine, source, initialProperties);
+    connect(m_window.get(), &QWindow::visibleChanged, this, &DialogWindow::OnVisibleChanged);
 }
 
 void DialogWindow::ShowDialog(QWindow* owner) {
     PolishTree(m_window->contentItem());
-    Place(owner);
+    PlaceWindow(*m_window, m_startupLocation, owner);
     m_window->setTransientParent(owner);
     m_window->setModality(Qt::WindowModal);
     m_window->show();
@@ -62,28 +50,6 @@ QCoro::Task<> DialogWindow::ShowDialogAsync(QWindow* owner) {
 
 void DialogWindow::Close() {
     m_window->close();
-}
-
-void DialogWindow::Place(QWindow* owner) {
-    QRect frame(m_window->position(), m_window->size());
-    switch (m_startupLocation) {
-    case WindowStartupLocation::Manual:
-        return;
-    case WindowStartupLocation::CenterOwner:
-        if (owner) {
-            frame.moveCenter(owner->geometry().center());
-            break;
-        }
-        [[fallthrough]];
-    case WindowStartupLocation::CenterScreen: {
-        QScreen* screen = owner ? owner->screen() : m_window->screen();
-        if (!screen)
-            return;
-        frame.moveCenter(screen->availableGeometry().center());
-        break;
-    }
-    }
-    m_window->setPosition(frame.topLeft());
 }
 
 void DialogWindow::OnVisibleChanged(bool visible) {

@@ -49,7 +49,6 @@ protected:
                     QQmlEngine& engine = SharedQmlEngine());
 
 private:
-    void Place(QWindow* owner);
     void OnVisibleChanged(bool visible);
 
     std::unique_ptr<QQuickWindow> m_window;

@@ -51,7 +51,7 @@ T.Switch {
                     width: 16
                     height: 16
                     anchors.centerIn: parent
-                    geometry: Theme.resource(control.checked ? "SunGeometry" : "MoonGeometry")
+                    geometry: control.checked ? ControlMetrics.sunGeometry : ControlMetrics.moonGeometry
                     foreground: control.stateColor
 
                     Behavior on foreground  {

@@ -13,8 +13,8 @@ namespace Kestu::Controls::Gallery {
 // selects the control style, installs the control theme and selects the light variant.
 void PrepareApplication();
 
-// Builds the gallery window in the engine (not yet shown); null when the QML fails to load, its
-// errors written as warnings.
+// Builds the gallery window in the engine (not yet shown); throws std::runtime_error naming the QML
+// errors when it cannot be built.
 std::unique_ptr<QQuickWindow> LoadGallery(QQmlEngine& engine);
 
 } // namespace Kestu::Controls::Gallery

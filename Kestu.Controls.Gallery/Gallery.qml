@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Kestu.Controls.Core
 import Kestu.Controls.Core.Style as Styled
 import Kestu.Controls.Gallery
+import Kestu.DialogServices
 
 // Every type of the control module side by side in its states, each column one state, with a
 // light/dark switch. The hover, focus, pressed and open looks are shown through the types'
@@ -199,7 +200,7 @@ Window {
                     delegate: ToolbarButton {
                         required property var modelData
 
-                        iconGeometry: Theme.resource("DownloadGeometry")
+                        iconGeometry: IconGeometries.downloadGeometry
                         iconWidth: 13
                         iconHeight: 13
                         glyphType: 2
@@ -220,7 +221,7 @@ Window {
                     delegate: InlineButton {
                         required property var modelData
 
-                        iconGeometry: Theme.resource("ExitApplicationGeometry")
+                        iconGeometry: IconGeometries.exitApplicationGeometry
                         pointerOver: modelData.hover
                         focused: modelData.focus
                         down: modelData.pressed
@@ -680,7 +681,7 @@ Window {
                         required property var modelData
 
                         text: "E&xit"
-                        iconGeometry: Theme.resource("ExitApplicationGeometry")
+                        iconGeometry: IconGeometries.exitApplicationGeometry
                         Layout.preferredWidth: 130
                         pointerOver: modelData.hover
                         down: modelData.pressed
@@ -719,7 +720,7 @@ Window {
                         required property var modelData
 
                         text: "&Copy"
-                        iconGeometry: Theme.resource("QuestionGeometry")
+                        iconGeometry: IconGeometries.questionGeometry
                         Layout.preferredWidth: 130
                         pointerOver: modelData.hover
                         down: modelData.pressed
@@ -764,7 +765,7 @@ Window {
                     menu: Menu {
                         SubMenuItem {
                             text: "E&xit"
-                            iconGeometry: Theme.resource("ExitApplicationGeometry")
+                            iconGeometry: IconGeometries.exitApplicationGeometry
                         }
                     }
                 }
@@ -776,7 +777,7 @@ Window {
                         SubMenuItem {
                             text: "&Toggle Theme"
                             glyphType: 8
-                            iconGeometry: Theme.resource("ToggleGeometry")
+                            iconGeometry: IconGeometries.toggleGeometry
                             onTriggered: ThemeToggle.dark = !ThemeToggle.dark
                         }
 
@@ -1083,26 +1084,26 @@ Window {
                         required property int modelData
 
                         glyphType: modelData
-                        geometry: Theme.resource("DownloadGeometry")
+                        geometry: IconGeometries.downloadGeometry
                     }
                 }
 
                 StyledPathIcon {
                     glyphType: 3
                     enabled: false
-                    geometry: Theme.resource("DownloadGeometry")
+                    geometry: IconGeometries.downloadGeometry
                 }
 
                 StyledPathIcon {
                     listPathIcon: true
-                    geometry: Theme.resource("QuestionGeometry")
+                    geometry: IconGeometries.questionGeometry
                 }
 
                 PathIcon {
                     width: 16
                     height: 16
                     foreground: Theme.textFillColorSecondary
-                    geometry: Theme.resource("AppIconGeometry")
+                    geometry: IconGeometries.appIconGeometry
                 }
             }
 

@@ -1,15 +1,11 @@
 #include "Kestu.MessageDialogs/MessageDialog.h"
 
-#include "Kestu.Controls.Core/ApplicationTheme.h"
 #include "Kestu.DialogServices/ThemedIcon.h"
 #include "Kestu.MessageDialogs/ResourceDictionaries/IconResources.h"
 #include "Kestu.Support/Errors.h"
 
 #include <QCoreApplication>
-#include <QQuickItem>
 #include <QQuickWindow>
-
-#include <stdexcept>
 
 namespace Kestu::MessageDialogs {
 
@@ -26,7 +22,7 @@ struct AnswerButton {
 // What each type shows and answers, indexed by MessageDialogType; the first button is the default
 // button.
 struct Kind {
-    const char* glyph;
+    MessageDialog::Glyph glyph;
     const char* iconGeometryKey;
     MessageDialogResponse closedWithoutButton;
     QList<AnswerButton> buttons;
@@ -34,19 +30,17 @@ struct Kind {
 
 const Kind* KindOf(MessageDialogType type) {
     using enum MessageDialogResponse;
+    using enum MessageDialog::Glyph;
     static const char* const ok = QT_TRANSLATE_NOOP("MessageDialog", "Ok");
     static const char* const cancel = QT_TRANSLATE_NOOP("MessageDialog", "Cancel");
     static const char* const yes = QT_TRANSLATE_NOOP("MessageDialog", "Yes");
     static const char* const no = QT_TRANSLATE_NOOP("MessageDialog", "No");
     static const Kind kinds[] = {
-        {"ErrorImage", "ErrorDialogGeometry", Ok, {{ok, Ok}}},
-        {"InformationImage", "InformationDialogGeometry", Ok, {{ok, Ok}}},
-        {"InformationImage", "InformationDialogGeometry", Cancel, {{ok, Ok}, {cancel, Cancel}}},
-        {"QuestionImage", "QuestionDialogGeometry", No, {{yes, Yes}, {no, No}}},
-        {"QuestionImage",
-         "QuestionDialogGeometry",
-         Cancel,
-         {{yes, Yes}, {no, No}, {cancel, Cancel}}},
+        {ErrorGlyph, "ErrorDialogGeometry", Ok, {{ok, Ok}}},
+        {InformationGlyph, "InformationDialogGeometry", Ok, {{ok, Ok}}},
+        {InformationGlyph, "InformationDialogGeometry", Cancel, {{ok, Ok}, {cancel, Cancel}}},
+        {QuestionGlyph, "QuestionDialogGeometry", No, {{yes, Yes}, {no, No}}},
+        {QuestionGlyph, "QuestionDialogGeometry", Cancel, {{yes, Yes}, {no, No}, {cancel, Cancel}}},
     };
     const auto index = static_cast<qint64>(type);
     return index >= 0 && index < qint64(std::size(kinds)) ? &kinds[index] : nullptr;
@@ -67,7 +61,8 @@ MessageDialog::MessageDialog(const QString& title, const QString& message, Messa
             QStringLiteral("type"), static_cast<qint64>(type),
             QStringLiteral(
                 "No message dialog type was provided when instantiating a new message dialog."));
-    m_glyphs.value(QLatin1String(kind->glyph))->setVisible(true);
+    m_glyph = kind->glyph;
+    emit glyphChanged();
     for (const AnswerButton& button : kind->buttons)
         AddButton(button.caption, button.answer, m_buttons.isEmpty());
     m_iconGeometryKey = QString::fromLatin1(kind->iconGeometryKey);
@@ -81,14 +76,6 @@ void MessageDialog::InitializeComponent() {
     m_resources.AddMerged(new ResourceDictionaries::IconResources);
     LoadWindow(QUrl(QStringLiteral("qrc:/qt/qml/Kestu/MessageDialogs/MessageDialogWindow.qml")),
                {{QStringLiteral("dialog"), QVariant::fromValue(this)}});
-    // The glyph elements, by name; all hidden at load.
-    for (const QString& name : {QStringLiteral("ErrorImage"), QStringLiteral("InformationImage"),
-                                QStringLiteral("QuestionImage")}) {
-        auto* glyph = Window()->findChild<QQuickItem*>(name);
-        if (!glyph)
-            throw std::logic_error("MessageDialogWindow.qml has no element " + name.toStdString());
-        m_glyphs.insert(name, glyph);
-    }
 }
 
 void MessageDialog::SetDialogTitle(const QString& value) {
@@ -121,13 +108,22 @@ QQmlListProperty<MessageDialogButton> MessageDialog::ButtonsList() {
     return QQmlListProperty<MessageDialogButton>(this, &m_buttons);
 }
 
-QVariant MessageDialog::findResource(const QString& key) const {
-    const auto* theme = Controls::Core::ApplicationTheme::Current();
-    const Controls::Core::ThemeVariant variant =
-        theme ? theme->ActualThemeVariant() : Controls::Core::ThemeVariant::Default;
-    if (std::optional<QVariant> own = m_resources.TryGetResource(key, variant))
-        return *own;
-    return theme ? theme->FindResource(key) : QVariant();
+Controls::Core::StreamGeometry* MessageDialog::OwnGeometry(const QString& key) const {
+    return m_resources.TryGetResource(key)
+        .value_or(QVariant())
+        .value<Controls::Core::StreamGeometry*>();
+}
+
+Controls::Core::StreamGeometry* MessageDialog::ErrorDialogGeometry() const {
+    return OwnGeometry(QStringLiteral("ErrorDialogGeometry"));
+}
+
+Controls::Core::StreamGeometry* MessageDialog::InformationDialogGeometry() const {
+    return OwnGeometry(QStringLiteral("InformationDialogGeometry"));
+}
+
+Controls::Core::StreamGeometry* MessageDialog::QuestionDialogGeometry() const {
+    return OwnGeometry(QStringLiteral("QuestionDialogGeometry"));
 }
 
 } // namespace Kestu::MessageDialogs

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "Kestu.Controls.Core/DialogWindow.h"
+#include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
 #include "Kestu.Controls.Core/ResourceDictionary.h"
 #include "Kestu.MessageDialogs/MessageDialogButton.h"
 #include "Kestu.MessageDialogs/Services/MessageDialogType.h"
 
-#include <QHash>
 #include <QList>
 #include <QQmlListProperty>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-
-class QQuickItem;
 
 namespace Kestu::MessageDialogs {
 
@@ -28,7 +26,19 @@ class MessageDialog : public Controls::Core::DialogWindow {
     Q_PROPERTY(QString message READ Message WRITE SetMessage NOTIFY messageChanged)
     Q_PROPERTY(QQmlListProperty<Kestu::MessageDialogs::MessageDialogButton> buttons READ ButtonsList
                    NOTIFY buttonsChanged)
+    Q_PROPERTY(Glyph glyph READ ShownGlyph NOTIFY glyphChanged)
+    // The three glyph shapes, from the dialog's own resources (which merge IconResources).
+    Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* errorDialogGeometry READ ErrorDialogGeometry
+                   CONSTANT)
+    Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* informationDialogGeometry READ
+                   InformationDialogGeometry CONSTANT)
+    Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* questionDialogGeometry READ
+                   QuestionDialogGeometry CONSTANT)
 public:
+    // The glyph the layout shows: none until construction has chosen the kind's.
+    enum Glyph { NoGlyph, ErrorGlyph, InformationGlyph, QuestionGlyph };
+    Q_ENUM(Glyph)
+
     // Throws Support::ArgumentOutOfRangeError (parameter "type") for a type outside the
     // enumeration; the window is then never shown.
     MessageDialog(const QString& title, const QString& message, Services::MessageDialogType type,
@@ -44,29 +54,31 @@ public:
     const QList<MessageDialogButton*>& Buttons() const { return m_buttons; }
     // The resource key of the geometry drawn as the window icon (ThemedIcon).
     const QString& IconGeometryKey() const { return m_iconGeometryKey; }
-
-    // A resource as the dialog's content sees it: the window's own resources (which merge
-    // IconResources) first, then the application's. Undefined when neither has the key.
-    Q_INVOKABLE QVariant findResource(const QString& key) const;
+    Glyph ShownGlyph() const { return m_glyph; }
+    Controls::Core::StreamGeometry* ErrorDialogGeometry() const;
+    Controls::Core::StreamGeometry* InformationDialogGeometry() const;
+    Controls::Core::StreamGeometry* QuestionDialogGeometry() const;
 
 signals:
     void dialogTitleChanged();
     void messageChanged();
     void buttonsChanged();
+    void glyphChanged();
 
 private:
     void InitializeComponent();
     // caption: the English caption, translated for the button's text.
     void AddButton(const char* caption, Services::MessageDialogResponse answer, bool isDefault);
     QQmlListProperty<MessageDialogButton> ButtonsList();
+    Controls::Core::StreamGeometry* OwnGeometry(const QString& key) const;
 
     QString m_dialogTitle;
     QString m_message;
     Services::MessageDialogResponse m_response = Services::MessageDialogResponse::Ok;
     QList<MessageDialogButton*> m_buttons;
     QString m_iconGeometryKey;
+    Glyph m_glyph = NoGlyph;
     Controls::Core::ResourceDictionary m_resources;
-    QHash<QString, QQuickItem*> m_glyphs;
 };
 
 } // namespace Kestu::MessageDialogs

@@ -22,6 +22,14 @@ Window {
     minimumHeight: contentHeight
     maximumHeight: contentHeight
 
+    // One of the three glyphs; the dialog's kind shows one of them.
+    component DialogGlyph: PathIcon {
+        width: 48
+        height: 48
+        anchors.verticalCenter: parent.verticalCenter
+        foreground: Theme.systemChromeGrayColor
+    }
+
     // Esc closes the dialog as the title bar does.
     Shortcut {
         sequence: "Esc"
@@ -37,34 +45,22 @@ Window {
         Row {
             height: Math.max(100, implicitHeight)
 
-            PathIcon {
+            DialogGlyph {
                 objectName: "ErrorImage"
-                width: 48
-                height: 48
-                anchors.verticalCenter: parent.verticalCenter
-                visible: false
-                foreground: Theme.systemChromeGrayColor
-                geometry: messageDialogWindow.dialog.findResource("ErrorDialogGeometry") ?? null
+                visible: messageDialogWindow.dialog.glyph === MessageDialog.ErrorGlyph
+                geometry: messageDialogWindow.dialog.errorDialogGeometry
             }
 
-            PathIcon {
+            DialogGlyph {
                 objectName: "InformationImage"
-                width: 48
-                height: 48
-                anchors.verticalCenter: parent.verticalCenter
-                visible: false
-                foreground: Theme.systemChromeGrayColor
-                geometry: messageDialogWindow.dialog.findResource("InformationDialogGeometry") ?? null
+                visible: messageDialogWindow.dialog.glyph === MessageDialog.InformationGlyph
+                geometry: messageDialogWindow.dialog.informationDialogGeometry
             }
 
-            PathIcon {
+            DialogGlyph {
                 objectName: "QuestionImage"
-                width: 48
-                height: 48
-                anchors.verticalCenter: parent.verticalCenter
-                visible: false
-                foreground: Theme.systemChromeGrayColor
-                geometry: messageDialogWindow.dialog.findResource("QuestionDialogGeometry") ?? null
+                visible: messageDialogWindow.dialog.glyph === MessageDialog.QuestionGlyph
+                geometry: messageDialogWindow.dialog.questionDialogGeometry
             }
 
             // The message with its left margin of 15.

@@ -7,24 +7,20 @@ namespace Kestu::Support {
 ViewModelBase::ViewModelBase(QObject* parent)
     : QObject(parent) {}
 
-void ViewModelBase::RaisePropertyChanging(const char* name) {
-    emit propertyChanging(QString::fromLatin1(name));
-}
-
-void ViewModelBase::RaisePropertyChanged(const char* name) {
-    // QML-facing properties spell the name in lower camel case.
-    int index = metaObject()->indexOfProperty(name);
-    if (index < 0 && name[0] >= 'A' && name[0] <= 'Z') {
-        QByteArray lowerCamel(name);
-        lowerCamel[0] = char(lowerCamel[0] - 'A' + 'a');
-        index = metaObject()->indexOfProperty(lowerCamel.constData());
+QString ViewModelBase::PropertyName(const QMetaMethod& notify) const {
+    static constexpr QByteArrayView suffix("Changed");
+    const QByteArray signal = notify.name();
+    if (signal.endsWith(suffix)) {
+        const QByteArray name = signal.chopped(suffix.size());
+        const int index = metaObject()->indexOfProperty(name.constData());
+        if (index >= 0 && metaObject()->property(index).notifySignal() == notify) {
+            QString property = QString::fromLatin1(name);
+            property[0] = property[0].toUpper();
+            return property;
+        }
     }
-    if (index >= 0) {
-        const QMetaProperty property = metaObject()->property(index);
-        if (property.hasNotifySignal() && property.notifySignal().parameterCount() == 0)
-            property.notifySignal().invoke(this, Qt::DirectConnection);
-    }
-    emit propertyChanged(QString::fromLatin1(name));
+    qFatal("%s::%s is not the NOTIFY signal of a property named after it",
+           metaObject()->className(), signal.isEmpty() ? "(unknown signal)" : signal.constData());
 }
 
 } // namespace Kestu::Support

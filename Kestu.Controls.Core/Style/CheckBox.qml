@@ -14,7 +14,7 @@ T.CheckBox {
     property bool pointerOver: hovered
     property bool focused: activeFocus
     implicitWidth: Math.max(10, implicitIndicatorWidth + (text.length > 0 ? spacing + implicitContentWidth : 0) + leftPadding + rightPadding)
-    implicitHeight: Math.max(Theme.resource("CheckBoxMinHeight") ?? 0, implicitIndicatorHeight + topPadding + bottomPadding, implicitContentHeight + topPadding + bottomPadding)
+    implicitHeight: Math.max(ControlMetrics.checkBoxMinHeight, implicitIndicatorHeight + topPadding + bottomPadding, implicitContentHeight + topPadding + bottomPadding)
     padding: 0
     spacing: 8
     hoverEnabled: true

@@ -36,9 +36,9 @@ MainViewModel::MainViewModel(
 void MainViewModel::SetSelectedProductViewModel(ProductViewModel* value) {
     if (value == m_selected)
         return;
-    RaisePropertyChanging("SelectedProductViewModel");
+    RaisePropertyChanging(&MainViewModel::selectedProductViewModelChanged);
     m_selected = value;
-    RaisePropertyChanged("SelectedProductViewModel");
+    RaisePropertyChanged(&MainViewModel::selectedProductViewModelChanged);
     for (ProductViewModel* entry : m_applications)
         entry->SetIsSelected(entry == value);
 }
@@ -63,7 +63,7 @@ void MainViewModel::SetIsDarkTheme(bool value) {
     if (value == m_themeManager->IsDarkTheme())
         return;
     m_themeManager->SetTheme(value);
-    RaisePropertyChanged("IsDarkTheme");
+    RaisePropertyChanged(&MainViewModel::isDarkThemeChanged);
 }
 
 QString MainViewModel::UpdateMessage() const {
@@ -87,8 +87,8 @@ QCoro::Task<> MainViewModel::CheckForUpdatesAsync() {
     m_isUpdateAvailable = true;
     m_latestVersion = m_updateCheckService->LatestVersion();
     m_updatePageUrl = m_updateCheckService->UpdatePageUrl();
-    RaisePropertyChanged("IsUpdateAvailable");
-    RaisePropertyChanged("UpdateMessage");
+    RaisePropertyChanged(&MainViewModel::isUpdateAvailableChanged);
+    RaisePropertyChanged(&MainViewModel::updateMessageChanged);
     m_openUpdatePageCmd->notifyCanExecuteChanged();
 }
 

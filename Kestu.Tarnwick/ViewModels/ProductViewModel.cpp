@@ -11,7 +11,7 @@ QString ProductViewModel::AutomationId() const {
 }
 
 void ProductViewModel::SetIsSelected(bool value) {
-    SetProperty(m_isSelected, value, "IsSelected");
+    SetProperty(m_isSelected, value, &ProductViewModel::isSelectedChanged);
 }
 
 } // namespace Kestu::Tarnwick::ViewModels

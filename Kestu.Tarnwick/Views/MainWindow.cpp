@@ -1,16 +1,12 @@
 #include "Kestu.Tarnwick/Views/MainWindow.h"
 
+#include "Kestu.Controls.Core/WindowLoader.h"
 #include "Kestu.DialogServices/IconHelper.h"
 #include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickWindow>
-#include <QScreen>
-
-#include <stdexcept>
 
 namespace Kestu::Tarnwick::Views {
 
@@ -33,24 +29,12 @@ MainWindow::MainWindow(QQmlEngine& engine, QObject* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::InitializeComponent(QQmlEngine& engine) {
-    QQmlComponent component(
-        &engine, QUrl(QStringLiteral("qrc:/qt/qml/Kestu/Tarnwick/Views/MainWindow.qml")));
-    QObject* root = component.createWithInitialProperties(
+    m_window = Controls::Core::LoadWindow(
+        engine, QUrl(QStringLiteral("qrc:/qt/qml/Kestu/Tarnwick/Views/MainWindow.qml")),
         {{QStringLiteral("viewModel"), QVariant::fromValue<QObject*>(nullptr)}});
-    m_window.reset(qobject_cast<QQuickWindow*>(root));
-    if (!m_window) {
-        delete root;
-        throw std::runtime_error("The main window could not be built: " +
-                                 component.errorString().toStdString());
-    }
-    QQmlEngine::setObjectOwnership(m_window.get(), QQmlEngine::CppOwnership);
     m_window->setMinimumHeight(ViewModels::MainViewModel::MinimumWindowHeight);
     m_window->resize(m_window->width(), ViewModels::MainViewModel::DefaultWindowHeight);
-    if (QScreen* screen = m_window->screen()) {
-        QRect frame(QPoint(), m_window->size());
-        frame.moveCenter(screen->availableGeometry().center());
-        m_window->setPosition(frame.topLeft());
-    }
+    Controls::Core::PlaceWindow(*m_window, Controls::Core::WindowStartupLocation::CenterScreen);
     m_window->installEventFilter(this);
     // Loaded comes with the first frame the window presents, so that the work it starts (the
     // update check, which brings up TLS) does not hold that frame up.

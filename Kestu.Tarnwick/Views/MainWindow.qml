@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kestu.Controls.Core
+import Kestu.DialogServices
 import Kestu.Tarnwick
 
 Window {
@@ -56,7 +57,7 @@ Window {
                 Action {
                     objectName: "ExitMenuItem"
                     text: qsTr("E&xit")
-                    icon.source: "image://geometry/ExitApplicationGeometry"
+                    icon.source: IconGeometries.exitApplicationImage
                     enabled: mainWindow.viewModel?.exitApplicationCmd.canExecute ?? false
                     onTriggered: mainWindow.viewModel.exitApplicationCmd.execute()
                 }
@@ -72,7 +73,7 @@ Window {
                 Action {
                     objectName: "ToggleThemeMenuItem"
                     text: qsTr("&Toggle Theme")
-                    icon.source: "image://geometry/ToggleGeometry"
+                    icon.source: IconGeometries.toggleImage
                     icon.color: PathIconStyles.foreground(8, false, enabled, "transparent")
                     enabled: mainWindow.viewModel?.toggleThemeCmd.canExecute ?? false
                     onTriggered: mainWindow.viewModel.toggleThemeCmd.execute()
@@ -89,7 +90,7 @@ Window {
                 Action {
                     objectName: "AboutDialogMenuItem"
                     text: qsTr("&About Dialog")
-                    icon.source: "image://geometry/InformationDialogGeometry"
+                    icon.source: IconGeometries.informationDialogImage
                     enabled: mainWindow.viewModel?.openAboutDialogCmd.canExecute ?? false
                     onTriggered: mainWindow.viewModel.openAboutDialogCmd.execute()
                 }
@@ -97,7 +98,7 @@ Window {
                 Action {
                     objectName: "DocumentationMenuItem"
                     text: qsTr("&Documentation")
-                    icon.source: "image://geometry/QuestionGeometry"
+                    icon.source: IconGeometries.questionImage
                     enabled: mainWindow.viewModel?.openDocumentationCmd.canExecute ?? false
                     onTriggered: mainWindow.viewModel.openDocumentationCmd.execute()
                 }
@@ -139,7 +140,7 @@ Window {
                             width: 13
                             height: 13
                             glyphType: 2
-                            geometry: Theme.resource("DownloadGeometry")
+                            geometry: IconGeometries.downloadGeometry
                         }
                     }
                 }

@@ -6,7 +6,6 @@
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
 #include "Kestu.Controls.Core/Theme.h"
 
-#include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlProperty>
 #include <QtTest>
@@ -21,14 +20,8 @@ namespace {
 
 ResourceDictionary* MakeVariant(int variant) {
     auto* dictionary = new ResourceDictionary;
-    const QMetaObject& meta = Theme::staticMetaObject;
     int index = 0;
-    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
-        const QMetaProperty property = meta.property(i);
-        if (property.metaType() != QMetaType::fromType<QColor>())
-            continue;
-        QString key = QString::fromLatin1(property.name());
-        key[0] = key[0].toUpper();
+    for (const QString& key : Theme::PaletteKeys()) {
         dictionary->Add(key, QColor(20 + 4 * index, variant == 0 ? 60 : 180, 255 - 3 * index));
         ++index;
     }

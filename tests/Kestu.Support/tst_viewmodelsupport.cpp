@@ -2,6 +2,7 @@
 #include "Kestu.Support/Command.h"
 #include "Kestu.Support/ViewModelBase.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,12 +21,34 @@ class Sample : public ViewModelBase {
     Q_PROPERTY(int count READ Count WRITE SetCount NOTIFY countChanged)
 public:
     int Count() const { return m_count; }
-    void SetCount(int value) { SetProperty(m_count, value, "Count"); }
+    void SetCount(int value) { SetProperty(m_count, value, &Sample::countChanged); }
 signals:
     void countChanged();
 
 private:
     int m_count = 0;
+};
+
+// Raises signals that name no property rightly.
+class Miswired : public ViewModelBase {
+    Q_OBJECT
+    Q_PROPERTY(int count READ Count NOTIFY countChanged)
+    Q_PROPERTY(int size READ Size NOTIFY resized)
+public:
+    int Count() const { return 0; }
+    int Size() const { return 0; }
+    void Raise(const QString& mistake) {
+        if (mistake == "no property")
+            RaisePropertyChanged(&Miswired::totalChanged);
+        else if (mistake == "not named after it")
+            RaisePropertyChanged(&Miswired::resized);
+        else if (mistake == "changing, no property")
+            RaisePropertyChanging(&Miswired::totalChanged);
+    }
+signals:
+    void countChanged();
+    void resized();
+    void totalChanged();
 };
 
 } // namespace
@@ -73,6 +96,39 @@ private slots:
         QCOMPARE(changing.count(), 0);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(notify.count(), 0);
+    }
+
+    void aSignalThatNamesNoPropertyEndsTheProgram_data() {
+        QTest::addColumn<QString>("mistake");
+        QTest::addColumn<QByteArray>("signal");
+        QTest::newRow("no property") << "no property" << QByteArray("totalChanged");
+        QTest::newRow("not named after it") << "not named after it" << QByteArray("resized");
+        QTest::newRow("changing, no property")
+            << "changing, no property" << QByteArray("totalChanged");
+    }
+
+    // The mistake is made in a child run of this test, which must die of it with a message.
+    void aSignalThatNamesNoPropertyEndsTheProgram() {
+        QFETCH(QString, mistake);
+        QFETCH(QByteArray, signal);
+        if (qEnvironmentVariable("KESTU_RAISE_MISTAKE") == mistake) {
+            Miswired().Raise(mistake);
+            QFAIL("the mistake went unnoticed");
+        }
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KESTU_RAISE_MISTAKE"), mistake);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("-nocrashhandler"),
+                     QStringLiteral("aSignalThatNamesNoPropertyEndsTheProgram:") +
+                         QString::fromLatin1(QTest::currentDataTag())});
+        QVERIFY(child.waitForFinished(30000));
+        const QByteArray output = child.readAll();
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY2(output.contains("Miswired::" + signal + " is not the NOTIFY signal"),
+                 output.constData());
     }
 
     void commandRunsOnlyWhileItsRuleAllows() {

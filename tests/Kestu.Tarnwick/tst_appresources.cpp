@@ -1,4 +1,6 @@
+#include "Kestu.Controls.Core/ApplicationTheme.h"
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
+#include "Kestu.DialogServices/IconGeometries.h"
 #include "Kestu.MessageDialogs/ResourceDictionaries/IconResources.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/AppResources.h"
 
@@ -17,12 +19,19 @@ class TestAppResources : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void geometriesAreBuiltOnceOnFirstLookup_data();
     void geometriesAreBuiltOnceOnFirstLookup();
     void dialogGlyphsMatchTheMessageDialogs();
     void thicknesses_data();
     void thicknesses();
+    void viewsReachGeometriesByName_data();
+    void viewsReachGeometriesByName();
 };
+
+void TestAppResources::initTestCase() {
+    ApplicationTheme::Current()->Resources().AddMerged(new AppResources);
+}
 
 void TestAppResources::geometriesAreBuiltOnceOnFirstLookup_data() {
     QTest::addColumn<QString>("key");
@@ -83,6 +92,36 @@ void TestAppResources::thicknesses() {
     const QVariant actual = resources.TryGetResource(key).value_or(QVariant());
     QCOMPARE(actual.metaType(), QMetaType::fromType<QMarginsF>());
     QCOMPARE(actual.value<QMarginsF>(), value);
+}
+
+void TestAppResources::viewsReachGeometriesByName_data() {
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("app icon") << "appIconGeometry"_ba << u"AppIconGeometry"_s;
+    QTest::newRow("download") << "downloadGeometry"_ba << u"DownloadGeometry"_s;
+    QTest::newRow("exit") << "exitApplicationGeometry"_ba << u"ExitApplicationGeometry"_s;
+    QTest::newRow("documentation") << "questionGeometry"_ba << u"QuestionGeometry"_s;
+    QTest::newRow("toggle") << "toggleGeometry"_ba << u"ToggleGeometry"_s;
+    QTest::newRow("exit image") << "exitApplicationImage"_ba << u"ExitApplicationGeometry"_s;
+    QTest::newRow("about image") << "informationDialogImage"_ba << u"InformationDialogGeometry"_s;
+    QTest::newRow("documentation image") << "questionImage"_ba << u"QuestionGeometry"_s;
+    QTest::newRow("toggle image") << "toggleImage"_ba << u"ToggleGeometry"_s;
+}
+
+// Each typed name of IconGeometries reaches the application resource it stands for: the geometry
+// itself, or the address under which the geometry image provider serves it.
+void TestAppResources::viewsReachGeometriesByName() {
+    QFETCH(QByteArray, property);
+    QFETCH(QString, key);
+    const Kestu::DialogServices::IconGeometries names;
+    const QVariant value = names.property(property.constData());
+    QVERIFY2(value.isValid(), property.constData());
+    QObject* geometry = ResourceObject(key);
+    QVERIFY(geometry);
+    if (value.metaType() == QMetaType::fromType<QUrl>())
+        QCOMPARE(value.toUrl(), QUrl(u"image://geometry/"_s + key));
+    else
+        QCOMPARE(value.value<StreamGeometry*>(), geometry);
 }
 
 QTEST_MAIN(TestAppResources)

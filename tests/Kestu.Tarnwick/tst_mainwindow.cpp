@@ -132,7 +132,8 @@ private slots:
         MainViewModel* vm = started.ViewModel();
         const QColor accent =
             Kestu::Controls::Core::Theme(Kestu::Controls::Core::ApplicationTheme::Current())
-                .systemAccentColor();
+                .property("systemAccentColor")
+                .value<QColor>();
         // The border of the card that the list item of the entry holds.
         auto borderOf = [&](int index) {
             auto* item = started.Find<QQuickItem>(vm->Applications().at(index)->AutomationId());
