@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Made with care for everyday desktop work.</source>
-        <translation>Mit Sorgfalt für die tägliche Arbeit am Desktop gemacht.</translation>
+        <translation>Mit Sorgfalt für den Desktop-Alltag gemacht.</translation>
     </message>
     <message>
         <source>Close</source>
