@@ -1,6 +1,7 @@
 #include "Kestu.Infrastructure/JsonFileStore.h"
 
 #include "Kestu.Infrastructure/NativePath.h"
+#include "Kestu.Infrastructure/Storage/OwnedFiles.h"
 
 namespace Kestu::Infrastructure {
 
@@ -39,7 +40,7 @@ void JsonFileStoreBase::LoadDocument(const std::function<void(std::string_view)>
         return;
     }
     try {
-        const std::string content = m_fileSystem->ReadAll(path);
+        const std::string content = m_fileSystem->ReadAll(path, MaxFileSize);
         if (content.empty())
             m_logger->Warning(EmptyWarning, {m_filePath});
         else
@@ -61,7 +62,7 @@ void JsonFileStoreBase::BackUpExistingFile() {
     try {
         const std::filesystem::path path = ToNativePath(m_filePath);
         if (m_fileSystem->FileExists(path)) {
-            m_fileSystem->Copy(path, ToNativePath(backupPath));
+            Storage::BackUpFile(*m_fileSystem, path, ToNativePath(backupPath), MaxFileSize);
             m_logger->Warning(BackedUpWarning, {m_filePath, backupPath});
         }
         m_lastLoadUnusable = false;
@@ -76,6 +77,8 @@ QCoro::Task<> JsonFileStoreBase::SaveDocumentAsync(std::function<std::string()> 
         m_fileSystem->CreateDirectories(folder);
     if (m_lastLoadUnusable)
         BackUpExistingFile();
+    Storage::RemoveStaleTemporaryFiles(*m_fileSystem, ToNativePath(m_filePath),
+                                       StaleTemporaryFileAge);
     // Commits run in the order they are made, so a superseded save can only get in the way of a
     // newer one by retrying after it; each attempt therefore checks that no newer save began.
     const quint64 save = ++m_savesBegun;

@@ -9,6 +9,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -20,13 +22,20 @@ namespace Kestu::Infrastructure {
 // The part of JsonFileStore<T> that does not depend on T: file handling and the warnings.
 class JsonFileStoreBase {
 public:
+    // A larger file is not read: it is unusable, like a malformed one.
+    static constexpr std::size_t MaxFileSize = 16 * 1024;
+    // How old a temporary file of this store's target must be before a save deletes it as left
+    // behind by a process that died while writing.
+    static constexpr std::chrono::seconds StaleTemporaryFileAge{5 * 60};
+
     const QString& FilePath() const { return m_filePath; }
     // True when the last Load met a file that exists but is unusable; cleared by a Load that
     // finds the file absent, empty or usable, and by a successful backup.
     bool LastLoadUnusable() const { return m_lastLoadUnusable; }
 
-    // Copies an existing file to "<file>.bak" (overwriting an older backup) and clears
-    // LastLoadUnusable; when the copy fails, logs a warning, keeps the flag and returns normally.
+    // Copies an existing file to "<file>.bak" (replacing an older backup; one larger than
+    // MaxFileSize, or not a regular file, is moved there instead) and clears LastLoadUnusable;
+    // when that fails, logs a warning, keeps the flag and returns normally.
     void BackUpExistingFile();
 
 protected:
@@ -37,8 +46,9 @@ protected:
     // nlohmann::json::exception when they are not a valid document for it; parse is not called
     // for a missing or empty file.
     void LoadDocument(const std::function<void(std::string_view)>& parse);
-    // Creates the folder, backs up an unusable file, then writes what `serialize` returns. A
-    // later save supersedes this one: a retry still to come is dropped and the save completes.
+    // Creates the folder, backs up an unusable file, removes stale temporary files of the target,
+    // then writes what `serialize` returns. A later save supersedes this one: a retry still to
+    // come is dropped and the save completes.
     QCoro::Task<> SaveDocumentAsync(std::function<std::string()> serialize);
 
 private:
@@ -52,8 +62,9 @@ private:
 };
 
 // Keeps one value of type T as a JSON document in one file (UTF-8, no byte-order mark).
-// Load never fails on a bad file: missing, empty, malformed and unreadable files all count as no
-// value, each but the missing one with a warning on the logger. A file that exists but was
+// Load never fails on a bad file: missing, empty, malformed and unreadable files (and anything
+// that is not a regular file of at most MaxFileSize bytes, whose content is not read) all count as
+// no value, each but the missing one with a warning on the logger. A file that exists but was
 // unusable is copied to "<file>.bak" before the next save overwrites it. Saving goes through
 // AtomicFileWriter; saves land in the order they were made, so the file ends with the value of
 // the latest one even when an earlier save is still waiting to retry. Not thread-safe; the object

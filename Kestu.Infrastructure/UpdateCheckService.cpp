@@ -6,11 +6,13 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringDecoder>
+#include <QSysInfo>
 #include <QTimer>
 #include <QUrl>
 
 #include <QCoro/QCoroNetworkReply>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Kestu::Infrastructure {
@@ -62,7 +64,7 @@ UpdateCheckService::UpdateCheckService(std::shared_ptr<QNetworkAccessManager> ht
                                        QString currentVersion,
                                        std::shared_ptr<Support::ILogger> logger,
                                        std::chrono::milliseconds timeLimit,
-                                       QOperatingSystemVersion::OSType operatingSystem)
+                                       const Platform& platform)
     : m_httpClient(std::move(httpClient))
     , m_currentVersion(std::move(currentVersion))
     , m_logger(Support::OrDiscarding(std::move(logger)))
@@ -71,14 +73,45 @@ UpdateCheckService::UpdateCheckService(std::shared_ptr<QNetworkAccessManager> ht
                     QStringLiteral("/release/latest-version.json"))
     , m_updatePageUrl(sites.DocumentationSiteBaseAddress + QStringLiteral("/downloads/") +
                       productSlug + QStringLiteral("/download-and-install"))
-    , m_platformId(PlatformIdFor(operatingSystem)) {
+    , m_platformId(PlatformIdFor(platform)) {
     if (!m_httpClient)
         throw Support::ArgumentNullError(QStringLiteral("httpClient"));
 }
 
-QString UpdateCheckService::PlatformIdFor(QOperatingSystemVersion::OSType operatingSystem) {
-    return operatingSystem == QOperatingSystemVersion::MacOS ? QStringLiteral("macos_arm64")
-                                                             : QStringLiteral("win_x64");
+Platform Platform::Current() {
+#if defined(Q_OS_WIN)
+    constexpr System system = System::Windows;
+#elif defined(Q_OS_MACOS)
+    constexpr System system = System::MacOS;
+#elif defined(Q_OS_LINUX)
+    constexpr System system = System::Linux;
+#else
+    constexpr System system = System::Other;
+#endif
+    return {system, QSysInfo::buildCpuArchitecture()};
+}
+
+QString UpdateCheckService::PlatformIdFor(const Platform& platform) {
+    const QString& cpu = platform.CpuArchitecture;
+    switch (platform.OperatingSystem) {
+    case Platform::System::Windows:
+        return cpu == u"x86_64" ? QStringLiteral("win_x64") : QString();
+    case Platform::System::MacOS:
+        return cpu == u"arm64" ? QStringLiteral("macos_arm64") : QString();
+    case Platform::System::Linux:
+        return cpu == u"x86_64" ? QStringLiteral("linux_x64") : QString();
+    case Platform::System::Other:
+        break;
+    }
+    return {};
+}
+
+bool UpdateCheckService::IsUsableVersion(QStringView version) {
+    if (version.size() > VersionLengthLimit)
+        return false;
+    return std::all_of(version.begin(), version.end(), [](QChar c) {
+        return c.isLetter() || c.isDigit() || c == u'.' || c == u'+' || c == u'-' || c == u'_';
+    });
 }
 
 UpdateCheckService::~UpdateCheckService() {
@@ -100,6 +133,15 @@ QCoro::Task<> UpdateCheckService::CheckForUpdatesAsync() {
             QStringLiteral("Update check failed; assuming the installed version is current"), {},
             std::current_exception());
     }
+    // An aborted exchange leaves its connection open, a stalled TLS handshake included. The
+    // client serves the checks alone, so once none is in flight every connection it holds goes;
+    // on the next turn of the event loop, since the check may end inside a signal of its reply.
+    QTimer::singleShot(0, m_requests.get(), [this] {
+        const auto replies = m_requests->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
+        if (std::none_of(replies.begin(), replies.end(),
+                         [](const QNetworkReply* reply) { return reply->isRunning(); }))
+            m_httpClient->clearConnectionCache();
+    });
 }
 
 QCoro::Task<std::optional<UpdateManifest>> UpdateCheckService::FetchManifestAsync() {
@@ -115,11 +157,32 @@ QCoro::Task<std::optional<UpdateManifest>> UpdateCheckService::FetchManifestAsyn
     limit->setTimerType(Qt::PreciseTimer);
     QObject::connect(limit, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
     limit->start(m_timeLimit);
+    // A manifest larger than the limit is refused by its declared length as soon as the headers
+    // are in, and otherwise once the bytes received pass the limit; the reply buffers little more.
+    reply->setReadBufferSize(ManifestSizeLimit + 1);
+    const auto oversized = std::make_shared<bool>(false);
+    const auto refuseOversized = [reply = reply.get(), oversized] {
+        const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (*oversized || !((declared.isValid() && declared.toLongLong() > ManifestSizeLimit) ||
+                            reply->bytesAvailable() > ManifestSizeLimit))
+            return;
+        *oversized = true;
+        reply->abort();
+    };
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), refuseOversized);
+    QObject::connect(reply.get(), &QIODevice::readyRead, reply.get(), refuseOversized);
     co_await reply.get();
     if (m_canceling)
         throw Support::OperationCanceledError();
     const bool timedOut = !limit->isActive();
     limit->stop();
+    const auto failOversized = [this] {
+        Fail(QStringLiteral("The manifest at %1 is larger than %2 bytes")
+                 .arg(m_manifestUrl)
+                 .arg(ManifestSizeLimit));
+    };
+    if (*oversized)
+        failOversized();
     if (timedOut)
         Fail(QStringLiteral("No complete answer from %1 within %2 ms")
                  .arg(m_manifestUrl)
@@ -133,12 +196,15 @@ QCoro::Task<std::optional<UpdateManifest>> UpdateCheckService::FetchManifestAsyn
     if (reply->error() != QNetworkReply::NoError)
         Fail(QStringLiteral("GET %1 failed: %2").arg(m_manifestUrl, reply->errorString()));
 
-    const QByteArray body = BodyAsUtf8(reply->readAll(), reply->rawHeader("Content-Type"));
-    co_return UpdateManifestSerializationContext::Read(body);
+    const QByteArray raw = reply->read(ManifestSizeLimit + 1);
+    if (raw.size() > ManifestSizeLimit)
+        failOversized();
+    co_return UpdateManifestSerializationContext::Read(
+        BodyAsUtf8(raw, reply->rawHeader("Content-Type")));
 }
 
 void UpdateCheckService::Apply(const std::optional<UpdateManifest>& manifest) {
-    if (!manifest || !manifest->Platforms)
+    if (!manifest || !manifest->Platforms || m_platformId.isEmpty())
         return;
     const auto found = manifest->Platforms->find(m_platformId);
     if (found == manifest->Platforms->end())
@@ -147,9 +213,17 @@ void UpdateCheckService::Apply(const std::optional<UpdateManifest>& manifest) {
         Fail(QStringLiteral("The manifest's entry \"%1\" is null").arg(m_platformId));
 
     const PlatformVersionInfo& entry = *found->second;
-    m_latestVersion = entry.Version.value_or(QString());
+    // An entry that names no version offers nothing, like a missing entry.
+    if (!entry.Version || entry.Version->isEmpty())
+        return;
+    if (!IsUsableVersion(*entry.Version))
+        Fail(QStringLiteral("The version offered for \"%1\" is not a version text of at most %2 "
+                            "letters, digits and .+-_")
+                 .arg(m_platformId)
+                 .arg(VersionLengthLimit));
+    m_latestVersion = *entry.Version;
     m_downloadUrl = entry.Url.value_or(QString());
-    m_isCurrentVersion = entry.Version && *entry.Version == m_currentVersion;
+    m_isCurrentVersion = *entry.Version == m_currentVersion;
 }
 
 } // namespace Kestu::Infrastructure

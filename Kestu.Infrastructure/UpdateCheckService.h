@@ -5,7 +5,6 @@
 #include "Kestu.Support/Logger.h"
 
 #include <QNetworkAccessManager>
-#include <QOperatingSystemVersion>
 #include <QString>
 
 #include <chrono>
@@ -19,10 +18,24 @@ struct UpdateCheckSites {
     QString DocumentationSiteBaseAddress;
 };
 
+// The operating system and processor architecture a build of the program runs on.
+struct Platform {
+    enum class System { Windows, MacOS, Linux, Other };
+
+    System OperatingSystem = System::Other;
+    // As QSysInfo spells it: "x86_64", "arm64", ...
+    QString CpuArchitecture;
+
+    // The platform this build was made for.
+    static Platform Current();
+};
+
 // Asks the download server which version it offers for this platform and compares it, as text,
 // with the installed one. A check never fails towards its caller: any failure (network, TLS,
-// status, time limit, invalid manifest, a null entry for this platform) is logged as one
-// information record and leaves the results of the last successful check. UI thread only;
+// status, time limit, a manifest larger than ManifestSizeLimit, invalid manifest, a null entry
+// for this platform, a version text that is not one) is logged as one information record and
+// leaves the results of the last successful check; an entry without a version text changes
+// nothing, like a missing entry. The connection is closed when a check ends. UI thread only;
 // overlapping checks are not put in order. Destroying the service cancels the checks in flight:
 // each ends at once, inside the destructor, with OperationCanceledError.
 class UpdateCheckService final : public Interfaces::IUpdateCheckService {
@@ -30,21 +43,27 @@ public:
     // The name of the HTTP client configuration the check uses.
     static constexpr QStringView HttpClientName = u"UpdateCheck";
     static constexpr std::chrono::milliseconds DefaultTimeLimit{10'000};
+    // A larger manifest is refused: by its Content-Length at once, else when the bytes received
+    // pass the limit.
+    static constexpr qint64 ManifestSizeLimit = 64 * 1024;
+    // A usable version text has at most this many characters, each a letter, a digit or one of
+    // ".+-_".
+    static constexpr qsizetype VersionLengthLimit = 64;
 
     // Makes no request. timeLimit bounds a whole check (connection, TLS, request, response and
-    // body); operatingSystem selects the platform entry. Throws ArgumentNullError without a
-    // client.
-    UpdateCheckService(
-        std::shared_ptr<QNetworkAccessManager> httpClient, UpdateCheckSites sites,
-        const QString& productSlug, QString currentVersion,
-        std::shared_ptr<Support::ILogger> logger = nullptr,
-        std::chrono::milliseconds timeLimit = DefaultTimeLimit,
-        QOperatingSystemVersion::OSType operatingSystem = QOperatingSystemVersion::currentType());
-
-    // "macos_arm64" on macOS, "win_x64" on every other operating system.
+    // body); platform selects the manifest entry. Throws ArgumentNullError without a client.
+    UpdateCheckService(std::shared_ptr<QNetworkAccessManager> httpClient, UpdateCheckSites sites,
+                       const QString& productSlug, QString currentVersion,
+                       std::shared_ptr<Support::ILogger> logger = nullptr,
+                       std::chrono::milliseconds timeLimit = DefaultTimeLimit,
+                       const Platform& platform = Platform::Current());
     ~UpdateCheckService() override;
 
-    static QString PlatformIdFor(QOperatingSystemVersion::OSType operatingSystem);
+    // "win_x64" for Windows on x64, "macos_arm64" for macOS on Apple silicon, "linux_x64" for
+    // Linux on x64; empty for any other platform, which then reads no entry (always current).
+    static QString PlatformIdFor(const Platform& platform);
+    // Whether a manifest's version text is one to compare and show.
+    static bool IsUsableVersion(QStringView version);
 
     QCoro::Task<> CheckForUpdatesAsync() override;
 
@@ -60,7 +79,8 @@ private:
     void Apply(const std::optional<UpdateManifest>& manifest);
 
     std::shared_ptr<QNetworkAccessManager> m_httpClient;
-    // Parent of the replies in flight; destroyed first, so they go before the client does.
+    // Parent of the replies in flight and of the deferred closing of connections; destroyed
+    // first, so they go before the client does.
     std::unique_ptr<QObject> m_requests = std::make_unique<QObject>();
     QString m_currentVersion;
     std::shared_ptr<Support::ILogger> m_logger;

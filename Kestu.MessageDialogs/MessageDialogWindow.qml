@@ -76,6 +76,8 @@ Window {
                     x: 15
                     width: 280
                     wrapMode: Text.Wrap
+                    // Messages quote addresses and errors from outside: never markup.
+                    textFormat: Text.PlainText
                     font.pixelSize: 14
                     color: Theme.textFillColorPrimary
                     text: messageDialogWindow.dialog.message

@@ -121,6 +121,7 @@ bool IsTransient(const IoError& error) {
     case FileErrorKind::DirectoryNotFound:
     case FileErrorKind::PathTooLong:
     case FileErrorKind::AccessDenied:
+    case FileErrorKind::Unsuitable:
     case FileErrorKind::Other:
         return false;
     }

@@ -22,6 +22,9 @@ enum class FileErrorKind {
     AlreadyExists,
     UnableToRemoveReplaced,
     UnableToMoveReplacement,
+    // Not a regular file of the size the caller accepts (a device, a FIFO, a socket, a file too
+    // large): its content is not read.
+    Unsuitable,
     Other,
 };
 

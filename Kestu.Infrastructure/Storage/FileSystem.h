@@ -36,11 +36,14 @@ public:
     // Creates or truncates a file, open for reading and writing and shared with no other opener
     // where the platform has sharing modes.
     virtual std::unique_ptr<IFileHandle> CreateExclusive(const std::filesystem::path& path) = 0;
-    // The whole content of an existing file, opened so that others may read, write or delete it
-    // meanwhile.
-    virtual std::string ReadAll(const std::filesystem::path& path) = 0;
+    // The whole content of an existing regular file of at most maxSize bytes, opened so that
+    // others may read, write or delete it meanwhile. Anything else at the path (a device, a FIFO,
+    // a socket, a larger file) fails with the kind Unsuitable before any of it is read; a folder
+    // fails as access denied.
+    virtual std::string ReadAll(const std::filesystem::path& path, std::size_t maxSize) = 0;
     // Puts the replacement in the place of the existing target in one step; the old content is
-    // not kept.
+    // not kept, the target's permissions are. A target the caller may not write is not replaced
+    // (AccessDeniedError). A link at the target is replaced, not written through.
     virtual void Replace(const std::filesystem::path& replacement,
                          const std::filesystem::path& target) = 0;
     // Renames, refusing to overwrite: fails with AlreadyExists when anything exists at `to`.
@@ -48,8 +51,6 @@ public:
                                const std::filesystem::path& to) = 0;
     // Makes renames within the folder durable where the platform needs it; never fails.
     virtual void SyncDirectory(const std::filesystem::path& folder) noexcept = 0;
-    // Copies a file, overwriting the destination.
-    virtual void Copy(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     // Deletes a file; a missing file is not an error.
     virtual void Delete(const std::filesystem::path& path) = 0;
 };

@@ -19,9 +19,11 @@
 #include "Kestu.Infrastructure/Storage/FileSystem.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -101,6 +103,17 @@ template <typename Sink> void ReadChunks(int fd, const Path& path, Sink&& sink) 
             return;
         sink(buffer, static_cast<std::size_t>(count));
     }
+}
+
+// Refuses anything but a regular file of at most maxSize bytes; a folder as access denied.
+void RequireSuitable(const struct stat& status, const Path& path, std::size_t maxSize) {
+    if (S_ISDIR(status.st_mode))
+        Fail(EISDIR, "open", path);
+    if (!S_ISREG(status.st_mode))
+        ThrowFileError(FileErrorKind::Unsuitable, ENODEV, "open", path, "not a regular file");
+    if (static_cast<std::uintmax_t>(status.st_size) > maxSize)
+        ThrowFileError(FileErrorKind::Unsuitable, EFBIG, "open", path,
+                       "larger than " + std::to_string(maxSize) + " bytes");
 }
 
 bool CannotSync(int error) {
@@ -216,16 +229,38 @@ public:
         return std::make_unique<PosixFileHandle>(fd, path);
     }
 
-    std::string ReadAll(const Path& path) override {
-        // O_NONBLOCK keeps a FIFO at the path from blocking the caller.
+    std::string ReadAll(const Path& path, std::size_t maxSize) override {
+        // Only a regular file is opened: opening a device may act on it, and O_NONBLOCK keeps a
+        // FIFO that appears meanwhile from blocking the caller.
+        struct stat status {};
+        if (::stat(path.c_str(), &status) != 0)
+            Fail(errno, "open", path);
+        RequireSuitable(status, path, maxSize);
         Descriptor fd(OpenOrFail(path, O_RDONLY | O_NONBLOCK, "open"));
+        if (::fstat(fd.Get(), &status) != 0)
+            Fail(errno, "open", path);
+        RequireSuitable(status, path, maxSize);
         std::string content;
-        ReadChunks(fd.Get(), path,
-                   [&](const char* data, std::size_t size) { content.append(data, size); });
+        ReadChunks(fd.Get(), path, [&](const char* data, std::size_t size) {
+            // A file that grows while it is read is too large all the same.
+            if (content.size() + size > maxSize)
+                ThrowFileError(FileErrorKind::Unsuitable, EFBIG, "read", path,
+                               "larger than " + std::to_string(maxSize) + " bytes");
+            content.append(data, size);
+        });
         return content;
     }
 
     void Replace(const Path& replacement, const Path& target) override {
+        // The new file takes the permissions of the one it replaces; one that the caller may not
+        // write stays as it is.
+        struct stat status {};
+        if (::stat(target.c_str(), &status) == 0) {
+            if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+                Fail(errno, "replace", target);
+            if (::chmod(replacement.c_str(), status.st_mode & 0777) != 0)
+                Fail(errno, "replace", replacement);
+        }
         if (::rename(replacement.c_str(), target.c_str()) != 0)
             FailMove(errno, "replace", replacement, target);
     }
@@ -245,16 +280,6 @@ public:
             return;
         RetryOnInterrupt([&] { return ::fsync(fd); });
         ::close(fd);
-    }
-
-    void Copy(const Path& from, const Path& to) override {
-        Descriptor source(OpenOrFail(from, O_RDONLY | O_NONBLOCK, "open"));
-        Descriptor destination(OpenOrFail(to, O_WRONLY | O_CREAT | O_TRUNC, "create"));
-        ReadChunks(source.Get(), from, [&](const char* data, std::size_t size) {
-            WriteAllOrFail(destination.Get(), data, size, to);
-        });
-        if (::close(destination.Release()) != 0 && errno != EINTR)
-            Fail(errno, "close", to);
     }
 
     void Delete(const Path& path) override {

@@ -180,10 +180,19 @@ public:
         return std::make_unique<WindowsFileHandle>(handle, path);
     }
 
-    std::string ReadAll(const Path& path) override {
+    std::string ReadAll(const Path& path, std::size_t maxSize) override {
         Handle file(OpenOrFail(path, GENERIC_READ,
                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                OPEN_EXISTING, "open"));
+        if (::GetFileType(file.Get()) != FILE_TYPE_DISK)
+            ThrowFileError(FileErrorKind::Unsuitable, ERROR_BAD_FILE_TYPE, "open", path,
+                           "not a regular file");
+        LARGE_INTEGER size{};
+        if (!::GetFileSizeEx(file.Get(), &size))
+            FailLast("open", path);
+        if (static_cast<unsigned long long>(size.QuadPart) > maxSize)
+            ThrowFileError(FileErrorKind::Unsuitable, ERROR_FILE_TOO_LARGE, "open", path,
+                           "larger than " + std::to_string(maxSize) + " bytes");
         std::string content;
         char buffer[4096];
         for (;;) {
@@ -192,6 +201,10 @@ public:
                 FailLast("read", path);
             if (count == 0)
                 return content;
+            // A file that grows while it is read is too large all the same.
+            if (content.size() + count > maxSize)
+                ThrowFileError(FileErrorKind::Unsuitable, ERROR_FILE_TOO_LARGE, "read", path,
+                               "larger than " + std::to_string(maxSize) + " bytes");
             content.append(buffer, count);
         }
     }
@@ -207,11 +220,6 @@ public:
     }
 
     void SyncDirectory(const Path&) noexcept override {}
-
-    void Copy(const Path& from, const Path& to) override {
-        if (!::CopyFileW(from.c_str(), to.c_str(), FALSE))
-            FailLast("copy", from);
-    }
 
     void Delete(const Path& path) override {
         if (::DeleteFileW(path.c_str()))

@@ -128,9 +128,26 @@ Window {
                     visible: mainWindow.viewModel?.isUpdateAvailable ?? false
                     enabled: mainWindow.viewModel?.openUpdatePageCmd.canExecute ?? false
                     Accessible.name: mainWindow.viewModel?.updateMessage ?? ""
-                    ToolTip.visible: hovered
-                    ToolTip.text: mainWindow.viewModel?.updateMessage ?? ""
                     onClicked: mainWindow.viewModel.openUpdatePageCmd.execute()
+
+                    // The notice quotes the download server: plain text on one line, elided to
+                    // the window's width.
+                    ToolTip {
+                        id: updateToolTip
+
+                        objectName: "UpdateAvailableToolTip"
+                        visible: updateButton.hovered
+                        text: mainWindow.viewModel?.updateMessage ?? ""
+                        width: Math.min(implicitWidth, mainWindow.width - 2 * margins)
+
+                        contentItem: Text {
+                            text: updateToolTip.text
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font: updateToolTip.font
+                            color: updateToolTip.palette.toolTipText
+                        }
+                    }
 
                     // A 13 x 13 glyph, centred.
                     contentItem: Item {

@@ -81,9 +81,9 @@ FaultyFileSystem::CreateExclusive(const std::filesystem::path& path) {
     return std::make_unique<FaultyFileHandle>(*this, m_native.CreateExclusive(path), path);
 }
 
-std::string FaultyFileSystem::ReadAll(const std::filesystem::path& path) {
+std::string FaultyFileSystem::ReadAll(const std::filesystem::path& path, std::size_t maxSize) {
     Enter(FileOp::ReadAll, path);
-    return m_native.ReadAll(path);
+    return m_native.ReadAll(path, maxSize);
 }
 
 void FaultyFileSystem::Replace(const std::filesystem::path& replacement,
@@ -104,11 +104,6 @@ void FaultyFileSystem::SyncDirectory(const std::filesystem::path& folder) noexce
     } catch (...) {
     }
     m_native.SyncDirectory(folder);
-}
-
-void FaultyFileSystem::Copy(const std::filesystem::path& from, const std::filesystem::path& to) {
-    Enter(FileOp::Copy, from);
-    m_native.Copy(from, to);
 }
 
 void FaultyFileSystem::Delete(const std::filesystem::path& path) {

@@ -25,7 +25,6 @@ enum class FileOp {
     Replace,
     MoveNoReplace,
     SyncDirectory,
-    Copy,
     Delete,
 };
 
@@ -45,12 +44,11 @@ public:
     void CreateDirectories(const std::filesystem::path& path) override;
     std::unique_ptr<Storage::IFileHandle>
     CreateExclusive(const std::filesystem::path& path) override;
-    std::string ReadAll(const std::filesystem::path& path) override;
+    std::string ReadAll(const std::filesystem::path& path, std::size_t maxSize) override;
     void Replace(const std::filesystem::path& replacement,
                  const std::filesystem::path& target) override;
     void MoveNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) override;
     void SyncDirectory(const std::filesystem::path& folder) noexcept override;
-    void Copy(const std::filesystem::path& from, const std::filesystem::path& to) override;
     void Delete(const std::filesystem::path& path) override;
 
     // Records the call and runs the hook; public for the file handles it hands out.

@@ -6,12 +6,17 @@
 #include "tests/Support/LocalHttpsServer.h"
 #include "tests/Support/SingleQuotedJson.h"
 
+#include <QElapsedTimer>
+#include <QHostAddress>
 #include <QStringEncoder>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <QCoro/QCoroTask>
 
 using namespace std::chrono_literals;
+using Kestu::Infrastructure::Platform;
 using Kestu::Infrastructure::UpdateCheckService;
 using Kestu::Infrastructure::UpdateCheckSites;
 using Kestu::Infrastructure::Http::HttpClientFactory;
@@ -21,9 +26,9 @@ using Kestu::Tests::J;
 using Kestu::Tests::LocalHttpsServer;
 using Kestu::Tests::TestCertificate;
 using Kestu::Tests::TrustingOnly;
-using OSType = QOperatingSystemVersion::OSType;
+using System = Platform::System;
 
-Q_DECLARE_METATYPE(OSType)
+Q_DECLARE_METATYPE(Platform)
 Q_DECLARE_METATYPE(HttpResponse)
 
 namespace {
@@ -31,9 +36,21 @@ namespace {
 const QString FailureTemplate =
     QStringLiteral("Update check failed; assuming the installed version is current");
 
+const Platform WindowsX64{System::Windows, "x86_64"};
+const Platform MacArm64{System::MacOS, "arm64"};
+const Platform LinuxX64{System::Linux, "x86_64"};
+
 QByteArray Manifest(const QByteArray& winEntry) {
     return J("{'Platforms':{'win_x64':") + winEntry +
-           J(",'macos_arm64':{'Version':'9.9.9','Url':'https://d/m.pkg','Signature':'sm'}}}");
+           J(",'macos_arm64':{'Version':'9.9.9','Url':'https://d/m.pkg','Signature':'sm'}"
+             ",'linux_x64':{'Version':'8.8.8','Url':'https://d/l.tar','Signature':'sl'}}}");
+}
+
+// A manifest of exactly `size` bytes: valid JSON padded with trailing spaces.
+QByteArray ManifestOfSize(qsizetype size) {
+    QByteArray manifest = Manifest(J("{'Version':'2.0.0'}"));
+    manifest.append(size - manifest.size(), ' ');
+    return manifest;
 }
 
 } // namespace
@@ -50,13 +67,13 @@ private:
     std::unique_ptr<UpdateCheckService> MakeService(const QString& downloadServer,
                                                     const QString& currentVersion = "1.0.9",
                                                     std::chrono::milliseconds timeLimit = 5s,
-                                                    OSType os = QOperatingSystemVersion::Windows) {
+                                                    const Platform& platform = WindowsX64) {
         HttpClientFactory clients;
         clients.AddClient(UpdateCheckService::HttpClientName.toString(), TrustingOnly(m_trusted));
         return std::make_unique<UpdateCheckService>(
             clients.CreateClient(UpdateCheckService::HttpClientName.toString()),
             UpdateCheckSites{downloadServer, "https://docs.test"}, "kestu-tarnwick", currentVersion,
-            m_logger, timeLimit, os);
+            m_logger, timeLimit, platform);
     }
 
     static void Check(UpdateCheckService& service) {
@@ -99,19 +116,59 @@ private slots:
         QCOMPARE(service->DownloadUrl(), "");
     }
 
+    // Each platform reads the entry of its own build; one without an identifier reads none.
     void platformId_data() {
-        QTest::addColumn<OSType>("os");
+        QTest::addColumn<Platform>("platform");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("macOS") << QOperatingSystemVersion::MacOS << "macos_arm64";
-        QTest::newRow("Windows") << QOperatingSystemVersion::Windows << "win_x64";
-        QTest::newRow("unknown") << QOperatingSystemVersion::Unknown << "win_x64";
-        QTest::newRow("iOS") << QOperatingSystemVersion::IOS << "win_x64";
+        QTest::newRow("Windows x64") << WindowsX64 << "win_x64";
+        QTest::newRow("macOS Apple silicon") << MacArm64 << "macos_arm64";
+        QTest::newRow("Linux x64") << LinuxX64 << "linux_x64";
+        QTest::newRow("Windows arm64") << Platform{System::Windows, "arm64"} << "";
+        QTest::newRow("macOS Intel") << Platform{System::MacOS, "x86_64"} << "";
+        QTest::newRow("Linux arm64") << Platform{System::Linux, "arm64"} << "";
+        QTest::newRow("Linux i386") << Platform{System::Linux, "i386"} << "";
+        QTest::newRow("another system") << Platform{System::Other, "x86_64"} << "";
     }
 
     void platformId() {
-        QFETCH(OSType, os);
+        QFETCH(Platform, platform);
         QFETCH(QString, expected);
-        QCOMPARE(UpdateCheckService::PlatformIdFor(os), expected);
+        QCOMPARE(UpdateCheckService::PlatformIdFor(platform), expected);
+        QCOMPARE(MakeService("https://download.test", "1.0.9", 5s, platform)->PlatformId(),
+                 expected);
+    }
+
+    // The service as the program builds it, with no platform given, reads this machine's entry.
+    void thisBuildReadsItsOwnEntry() {
+#if defined(Q_OS_LINUX)
+        if (QSysInfo::buildCpuArchitecture() != u"x86_64")
+            QSKIP("this build is for Linux on another processor than x64");
+        HttpClientFactory clients;
+        clients.AddClient(UpdateCheckService::HttpClientName.toString(), TrustingOnly(m_trusted));
+        m_server->SetResponse(HttpResponse::Ok(Manifest(J("{'Version':'1.0.9'}"))));
+        UpdateCheckService service(
+            clients.CreateClient(UpdateCheckService::HttpClientName.toString()),
+            UpdateCheckSites{m_server->BaseAddress(), "https://docs.test"}, "kestu-tarnwick",
+            "1.0.9", m_logger);
+        QCOMPARE(service.PlatformId(), "linux_x64");
+        Check(service);
+        QVERIFY(!service.IsCurrentVersion());
+        QCOMPARE(service.LatestVersion(), "8.8.8");
+        QCOMPARE(service.DownloadUrl(), "https://d/l.tar");
+#else
+        QSKIP("the platform of this build is checked on Linux x64");
+#endif
+    }
+
+    // A platform without an identifier reads no entry, not even one named "".
+    void platformWithoutIdentifierStaysCurrent() {
+        m_server->SetResponse(HttpResponse::Ok(J("{'Platforms':{'':{'Version':'2.0.0'}}}")));
+        const auto service =
+            MakeService(m_server->BaseAddress(), "1.0.9", 5s, Platform{System::Other, "riscv64"});
+        Check(*service);
+        QVERIFY(service->IsCurrentVersion());
+        QCOMPARE(service->LatestVersion(), "");
+        QCOMPARE(m_logger->Records().size(), 0);
     }
 
     void requestsTheManifestOncePerCheck() {
@@ -125,7 +182,7 @@ private slots:
     }
 
     void check_data() {
-        QTest::addColumn<OSType>("os");
+        QTest::addColumn<Platform>("platform");
         QTest::addColumn<QString>("currentVersion");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("contentType");
@@ -135,7 +192,7 @@ private slots:
         QTest::addColumn<QString>("expectedDownloadUrl");
         QTest::addColumn<QString>("failure");
 
-        const OSType win = QOperatingSystemVersion::Windows;
+        const Platform win = WindowsX64;
         const QByteArray json = "application/json";
         const QString none;
         // A newer, an older, a case-different and an equal version.
@@ -156,9 +213,17 @@ private slots:
                                << "1.0.9"
                                << "https://d/w.msi" << none;
         QTest::newRow("macOS reads its own entry")
-            << QOperatingSystemVersion::MacOS << "1.0.9" << 200 << json
-            << Manifest(J("{'Version':'1.0.9'}")) << false << "9.9.9"
+            << MacArm64 << "1.0.9" << 200 << json << Manifest(J("{'Version':'1.0.9'}")) << false
+            << "9.9.9"
             << "https://d/m.pkg" << none;
+        QTest::newRow("Linux reads its own entry")
+            << LinuxX64 << "1.0.9" << 200 << json << Manifest(J("{'Version':'1.0.9'}")) << false
+            << "8.8.8"
+            << "https://d/l.tar" << none;
+        QTest::newRow("Linux without its entry")
+            << LinuxX64 << "1.0.9" << 200 << json
+            << J("{'Platforms':{'win_x64':{'Version':'2.0.0'},'macos_arm64':{'Version':'2.0.0'}}}")
+            << true << none << none << none;
 
         // Nothing for this platform: current, no record.
         QTest::newRow("no entry for this platform")
@@ -172,13 +237,48 @@ private slots:
             << win << "1.0.9" << 200 << json << J("{'Platforms':{'WIN_X64':{'Version':'2.0.0'}}}")
             << true << none << none << none;
 
-        // An entry without a version differs from every installed version.
+        // An entry that names no version offers nothing: current, results unchanged, no record.
         QTest::newRow("entry without Version")
-            << win << "1.0.9" << 200 << json << Manifest(J("{'Url':'u'}")) << false << none << "u"
+            << win << "1.0.9" << 200 << json << Manifest(J("{'Url':'u'}")) << true << none << none
             << none;
         QTest::newRow("entry with null Version")
-            << win << "1.0.9" << 200 << json << Manifest(J("{'Version':null,'Url':null}")) << false
+            << win << "1.0.9" << 200 << json << Manifest(J("{'Version':null,'Url':null}")) << true
             << none << none << none;
+        QTest::newRow("entry with empty Version")
+            << win << "1.0.9" << 200 << json << Manifest(J("{'Version':'','Url':'u'}")) << true
+            << none << none << none;
+
+        // A version text is at most 64 letters, digits and .+-_; anything else is hostile.
+        const QString longest = "1." + QString(62, u'9');
+        QTest::newRow("64-character Version")
+            << win << "1.0.9" << 200 << json
+            << Manifest(J("{'Version':'") + longest.toUtf8() + "\"}") << false << longest << none
+            << none;
+        QTest::newRow("65-character Version")
+            << win << "1.0.9" << 200 << json
+            << Manifest(J("{'Version':'") + longest.toUtf8() + "0\"}") << true << none << none
+            << "not a version text";
+        QTest::newRow("markup in Version")
+            << win << "1.0.9" << 200 << json
+            << Manifest(J("{'Version':'1.1.0 <img src=\\'http://127.0.0.1:1/pixel.png\\'>'}"))
+            << true << none << none << "not a version text";
+        QTest::newRow("space in Version")
+            << win << "1.0.9" << 200 << json << Manifest(J("{'Version':'1.1.0 beta'}")) << true
+            << none << none << "not a version text";
+        QTest::newRow("line break in Version")
+            << win << "1.0.9" << 200 << json << Manifest(J("{'Version':'1.1.0\\n'}")) << true
+            << none << none << "not a version text";
+        QTest::newRow("every allowed character")
+            << win << "1.0.9" << 200 << json << Manifest(J("{'Version':'v1.1.0-rc_2+Build.7'}"))
+            << false << "v1.1.0-rc_2+Build.7" << none << none;
+
+        // The manifest is at most 64 KiB.
+        QTest::newRow("manifest of 64 KiB")
+            << win << "1.0.9" << 200 << json << ManifestOfSize(64 * 1024) << false << "2.0.0"
+            << none << none;
+        QTest::newRow("manifest of 64 KiB + 1")
+            << win << "1.0.9" << 200 << json << ManifestOfSize(64 * 1024 + 1) << true << none
+            << none << "larger than 65536 bytes";
         QTest::newRow("upper-case member names matched")
             << win << "1.0.9" << 200 << json
             << J("{'PLATFORMS':{'win_x64':{'VERSION':'2.0.0','URL':'u'}}}") << false << "2.0.0"
@@ -232,7 +332,7 @@ private slots:
     }
 
     void check() {
-        QFETCH(OSType, os);
+        QFETCH(Platform, platform);
         QFETCH(QString, currentVersion);
         QFETCH(int, status);
         QFETCH(QByteArray, contentType);
@@ -244,7 +344,7 @@ private slots:
 
         m_server->SetResponse(
             HttpResponse::Ok(body).WithStatus(status).WithContentType(contentType));
-        const auto service = MakeService(m_server->BaseAddress(), currentVersion, 5s, os);
+        const auto service = MakeService(m_server->BaseAddress(), currentVersion, 5s, platform);
         Check(*service);
 
         QCOMPARE(service->IsCurrentVersion(), expectedCurrent);
@@ -298,6 +398,59 @@ private slots:
         VerifyOneFailureRecord(reason);
         if (untrustedServer)
             QCOMPARE(untrustedServer->RequestLines().size(), 0);
+    }
+
+    // A server that sends more than a manifest can be: the check gives up as soon as it can
+    // tell, long before the time limit, having taken in little more than the limit.
+    void oversizedManifest_data() {
+        QTest::addColumn<HttpResponse>("response");
+        QTest::addColumn<qint64>("maxBytesSent");
+        const HttpResponse manifest = HttpResponse::Ok(Manifest(J("{'Version':'2.0.0'}")));
+        // What the server manages to hand over before the client goes: a few MiB at most of
+        // what would be 500 MB, or GiBs at full speed until the time limit.
+        const qint64 few = 32 * 1024 * 1024;
+        QTest::newRow("declares 500 MB") << manifest.WithFiller(500LL * 1024 * 1024) << few;
+        QTest::newRow("500 MB without length")
+            << manifest.WithFiller(500LL * 1024 * 1024, false) << few;
+        QTest::newRow("endless") << manifest.WithFiller(HttpResponse::Endless, false) << few;
+        // Refused by its head alone: no byte of the body ever comes.
+        QTest::newRow("declares 500 MB, sends nothing")
+            << HttpResponse::Ok({}).WithDeclaredLength(500LL * 1024 * 1024) << qint64(0);
+    }
+
+    void oversizedManifest() {
+        QFETCH(HttpResponse, response);
+        QFETCH(qint64, maxBytesSent);
+        m_server->SetResponse(response);
+        const auto service = MakeService(m_server->BaseAddress(), "1.0.9", 5s);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        Check(*service);
+
+        QVERIFY2(elapsed.elapsed() < 4000, qPrintable(QString::number(elapsed.elapsed())));
+        QVERIFY(service->IsCurrentVersion());
+        QCOMPARE(service->LatestVersion(), "");
+        VerifyOneFailureRecord("larger than 65536 bytes");
+        QVERIFY2(m_server->BodyBytesSent() <= maxBytesSent,
+                 qPrintable(QString::number(m_server->BodyBytesSent())));
+    }
+
+    // A peer that accepts the connection and never says a word: once the check has given up at
+    // its time limit, the connection is closed, as the peer sees.
+    void stalledPeerIsDisconnectedWhenTheCheckEnds() {
+        QTcpServer stalled;
+        QVERIFY(stalled.listen(QHostAddress::LocalHost));
+        const auto service = MakeService(
+            QStringLiteral("https://127.0.0.1:%1").arg(stalled.serverPort()), "1.0.9", 500ms);
+        Check(*service);
+        VerifyOneFailureRecord("within 500 ms");
+
+        QTRY_VERIFY(stalled.hasPendingConnections());
+        QTcpSocket* peer = stalled.nextPendingConnection();
+        QVERIFY(!stalled.hasPendingConnections());
+        // The peer has the client's hello, then the end of the connection.
+        QTRY_COMPARE_WITH_TIMEOUT(peer->state(), QAbstractSocket::UnconnectedState, 2000);
+        QVERIFY(peer->readAll().size() > 0);
     }
 
     void failedCheckKeepsEarlierResults_data() {

@@ -2,15 +2,20 @@
 // the old file up, and what a save writes.
 
 #include "Kestu.Infrastructure/JsonFileStore.h"
+#include "Kestu.Infrastructure/NativePath.h"
 #include "Kestu.Infrastructure/ThemeSerializationContext.h"
 #include "StorageTestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <QCoro/QCoroTimer>
+
+#include <sys/stat.h>
 
 using namespace Kestu::Infrastructure;
 using namespace Kestu::Infrastructure::Storage;
@@ -202,8 +207,16 @@ private slots:
         const QString path = dir.filePath("value.json");
         WriteBytes(path, "{");
         FaultyFileSystem fs;
-        fs.Fault = [](FileOp op, const std::filesystem::path& at) {
-            if (op == FileOp::Copy)
+        // Creating the backup's temporary file fails: the disk is full.
+        const QString backupPrefix = QFileInfo(path).fileName() + ".bak.";
+        int backupAttempts = 0;
+        bool diskFull = true;
+        fs.Fault = [&](FileOp op, const std::filesystem::path& at) {
+            if (op != FileOp::CreateExclusive ||
+                !FromNativePath(at.filename()).startsWith(backupPrefix))
+                return;
+            ++backupAttempts;
+            if (diskFull)
                 ThrowWin32Error(112, at);
         };
         auto logger = std::make_shared<CapturingLogger>();
@@ -218,13 +231,107 @@ private slots:
         QVERIFY(logger->Records().constFirst().Error);
         QVERIFY(store.LastLoadUnusable());
 
-        fs.Fault = {};
+        diskFull = false;
         logger->Clear();
         QVERIFY(!AwaitError(store.SaveAsync(QStringLiteral("Light"))));
-        QCOMPARE(fs.Calls(FileOp::Copy), 2);
+        QCOMPARE(backupAttempts, 2);
         QCOMPARE(ReadBytes(path + ".bak"), QByteArray("\"Dark\""));
         QCOMPARE(Templates(*logger), QStringList{BackedUp});
         QVERIFY(!store.LastLoadUnusable());
+    }
+
+    // Anything but a regular file of sane size is unusable without its content being read, and
+    // is moved aside by rename at the next save rather than copied: a backup costs no more than
+    // a preference file.
+    void oddFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("sparse 1 GiB file") << "sparse";
+        QTest::newRow("one byte over the limit") << "large";
+        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::newRow("FIFO") << "fifo";
+    }
+
+    void oddFile() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("ThemeSettings.json");
+        if (kind == "sparse") {
+            QFile sparse(path);
+            QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(1LL << 30));
+        } else if (kind == "large") {
+            WriteBytes(path, "\"Dark\"" + QByteArray(JsonFileStoreBase::MaxFileSize - 5, ' '));
+        } else if (kind == "zero") {
+            QVERIFY(QFile::link("/dev/zero", path));
+        } else {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        }
+        struct stat before {};
+        QVERIFY(::lstat(QFile::encodeName(path).constData(), &before) == 0);
+        FaultyFileSystem fs;
+        auto logger = std::make_shared<CapturingLogger>();
+        auto store = TextStore(path, logger, fs);
+
+        QVERIFY(!store.Load().has_value());
+        QVERIFY(store.LastLoadUnusable());
+        QCOMPARE(Templates(*logger), QStringList{Unreadable});
+        QVERIFY(logger->Records().constFirst().ErrorMessage().contains(
+            kind == "sparse" || kind == "large" ? "larger than" : "not a regular file"));
+
+        logger->Clear();
+        QVERIFY(!AwaitError(store.SaveAsync(QStringLiteral("Light"))));
+        QCOMPARE(ReadBytes(path), QByteArray("\"Light\""));
+        QCOMPARE(Templates(*logger), QStringList{BackedUp});
+        // The backup is the old entry itself, renamed: no copy was made.
+        struct stat backup {};
+        QVERIFY(::lstat(QFile::encodeName(path + ".bak").constData(), &backup) == 0);
+        QCOMPARE(backup.st_ino, before.st_ino);
+        QCOMPARE(backup.st_mode, before.st_mode);
+        QVERIFY(TemporaryFilesOf(path).isEmpty());
+    }
+
+    // A link at the backup's name is replaced, not written through.
+    void backupDoesNotFollowALink() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("ThemeSettings.json");
+        const QString victim = dir.filePath("victim.txt");
+        WriteBytes(victim, "precious");
+        QVERIFY(QFile::link(victim, path + ".bak"));
+        WriteBytes(path, "{");
+        auto logger = std::make_shared<CapturingLogger>();
+        JsonFileStore<QString> store(path, ThemeSerializationContext::String(), logger);
+        QVERIFY(!store.Load());
+
+        QVERIFY(!AwaitError(store.SaveAsync(QStringLiteral("Dark"))));
+
+        QCOMPARE(ReadBytes(victim), QByteArray("precious"));
+        QVERIFY(!QFileInfo(path + ".bak").isSymLink());
+        QCOMPARE(ReadBytes(path + ".bak"), QByteArray("{"));
+        QCOMPARE(ReadBytes(path), QByteArray("\"Dark\""));
+    }
+
+    // A save clears away the temporary files that a writer killed mid-write left behind minutes
+    // ago, and nothing else.
+    void saveRemovesStaleTemporaryFiles() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("ThemeSettings.json");
+        const QString stale = path + ".k1ll3d00.abc.tmp";
+        const QString recent = path + ".wr1t1ng0.abc.tmp";
+        const QString foreign = dir.filePath("Other.json.k1ll3d00.abc.tmp");
+        for (const QString& file : {stale, recent, foreign})
+            WriteBytes(file, "\"Da");
+        for (const QString& file : {stale, foreign}) {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::ReadWrite));
+            QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-6 * 60),
+                                    QFileDevice::FileModificationTime));
+        }
+        JsonFileStore<QString> store(path, ThemeSerializationContext::String());
+
+        QVERIFY(!AwaitError(store.SaveAsync(QStringLiteral("Dark"))));
+
+        QCOMPARE(TemporaryFilesOf(path), QStringList{QFileInfo(recent).fileName()});
+        QVERIFY(QFileInfo::exists(foreign));
+        QCOMPARE(ReadBytes(path), QByteArray("\"Dark\""));
     }
 
     void saveCreatesTheFolder_data() {

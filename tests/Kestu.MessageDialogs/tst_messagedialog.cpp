@@ -4,8 +4,10 @@
 #include "Kestu.MessageDialogs/MessageDialog.h"
 #include "Kestu.MessageDialogs/ResourceDictionaries/IconResources.h"
 #include "Kestu.Support/Errors.h"
+#include "tests/Support/MarkupProbe.h"
 #include "tests/Support/WindowDriver.h"
 
+#include <QFontMetricsF>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QScreen>
@@ -57,6 +59,7 @@ private slots:
     void buttonsRightAlignedTenApart();
     void followsTitleAndMessage();
     void centresOnOwner();
+    void showsMarkupAsPlainText();
 
 private:
     std::unique_ptr<MessageDialog> Show(MessageDialogType type,
@@ -340,6 +343,32 @@ void TestMessageDialog::centresOnOwner() {
     QVERIFY(CentredOn(window, m_owner->geometry().center()));
     QCOMPARE(window->transientParent(), m_owner.get());
     QCOMPARE(window->modality(), Qt::WindowModal);
+}
+
+// An error message that is a server's text: its markup is shown as the characters it is made
+// of. Read as rich text it would fetch the image over plain HTTP, draw a heading and offer a link.
+void TestMessageDialog::showsMarkupAsPlainText() {
+    MarkupProbe probe;
+    QVERIFY(probe.IsListening());
+    const QString quoted = probe.Markup(QStringLiteral("1.1.0"));
+    auto dialog = Show(MessageDialogType::Error, quoted);
+    QVERIFY(dialog);
+    QQuickWindow* window = dialog->Window();
+    QQuickItem* text = Element(window, "MessageText");
+    QVERIFY(text);
+    QVERIFY(!window->grabWindow().isNull());
+    QTest::qWait(300);
+
+    QCOMPARE(probe.Connections(), 0);
+    QVERIFY(!MarkupProbe::HasLink(text));
+    // Every line is a line of the one font (no heading), and there are enough of them to hold
+    // the quoted characters themselves, tags included.
+    const QFontMetricsF metrics(text->property("font").value<QFont>());
+    const int lines = text->property("lineCount").toInt();
+    QVERIFY2(lines >= qCeil(metrics.horizontalAdvance(quoted) / text->width()),
+             qPrintable(QString::number(lines)));
+    QVERIFY2(qAbs(text->property("contentHeight").toReal() - lines * metrics.height()) <= lines,
+             qPrintable(QString::number(text->property("contentHeight").toReal())));
 }
 
 QTEST_MAIN(TestMessageDialog)

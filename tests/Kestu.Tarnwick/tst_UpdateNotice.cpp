@@ -66,7 +66,8 @@ private slots:
         QVERIFY(server.Listen());
         server.SetResponse(HttpResponse::Ok(
             "{\"Platforms\":{\"win_x64\":{\"Version\":\"2.0.0\",\"Url\":\"https://d/w.msi\"},"
-            "\"macos_arm64\":{\"Version\":\"2.0.0\",\"Url\":\"https://d/m.pkg\"}}}"));
+            "\"macos_arm64\":{\"Version\":\"2.0.0\",\"Url\":\"https://d/m.pkg\"},"
+            "\"linux_x64\":{\"Version\":\"2.0.0\",\"Url\":\"https://d/l.tar\"}}}"));
 
         ClassicDesktopLifetime lifetime;
         const auto app = Start(server.BaseAddress(), m_certificate, lifetime);

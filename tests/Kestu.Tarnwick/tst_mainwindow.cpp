@@ -3,11 +3,16 @@
 
 #include "Kestu.Controls.Core/ApplicationTheme.h"
 #include "Kestu.Controls.Core/Theme.h"
+#include "tests/Support/MarkupProbe.h"
 
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QSignalSpy>
 
+#include <QCoro/QCoroTask>
+
 using namespace Kestu::Tarnwick;
+using Kestu::Tests::MarkupProbe;
 using ViewModels::MainViewModel;
 
 namespace {
@@ -16,13 +21,41 @@ QPoint CentreOf(QQuickItem* item) {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
-std::unique_ptr<MainViewModel> MakeOtherViewModel() {
+std::unique_ptr<MainViewModel>
+MakeOtherViewModel(std::shared_ptr<Fakes::UpdateCheckService> updates = nullptr) {
     auto catalog = std::make_shared<Fakes::ProductCatalog>();
     return std::make_unique<MainViewModel>(
         std::make_shared<Fakes::ThemeManager>(), std::make_shared<Fakes::DocumentHandler>(),
         std::make_shared<Fakes::DialogService>(), std::make_shared<Fakes::AboutDialogService>(),
-        std::make_shared<Fakes::BrowserLauncher>(), std::make_shared<Fakes::UpdateCheckService>(),
-        catalog);
+        std::make_shared<Fakes::BrowserLauncher>(),
+        updates ? updates : std::make_shared<Fakes::UpdateCheckService>(), catalog);
+}
+
+// A view model whose update check reported `version`.
+std::unique_ptr<MainViewModel> ViewModelOffering(const QString& version) {
+    auto updates = std::make_shared<Fakes::UpdateCheckService>();
+    updates->current = false;
+    updates->latest = version;
+    updates->page = QStringLiteral("https://docs.test/download");
+    auto viewModel = MakeOtherViewModel(updates);
+    QCoro::waitFor(viewModel->CheckForUpdatesAsync());
+    return viewModel;
+}
+
+// Rests the pointer on the update button; returns the shown tooltip's text item, or null.
+QQuickItem* HoverUpdateButton(StartedApp& started) {
+    QQuickWindow* window = started.Window();
+    auto* button = started.Find<QQuickItem>("UpdateAvailableButton");
+    if (!QTest::qWaitForWindowExposed(window) || !button ||
+        !QTest::qWaitFor([&] { return button->isVisible() && button->width() > 0; }))
+        return nullptr;
+    // From elsewhere, so that the pointer enters the button even where an earlier test left it.
+    QTest::mouseMove(window, QPoint(1, window->height() - 2));
+    QTest::mouseMove(window, CentreOf(button));
+    auto* toolTip = started.Find("UpdateAvailableToolTip");
+    if (!toolTip || !QTest::qWaitFor([&] { return toolTip->property("opened").toBool(); }))
+        return nullptr;
+    return toolTip->property("contentItem").value<QQuickItem*>();
 }
 
 } // namespace
@@ -179,6 +212,48 @@ private slots:
 
         QTRY_COMPARE(vm->IsDarkTheme(), !dark);
         QTRY_VERIFY(!started.Find("ViewMenuItem")->property("visible").toBool());
+    }
+
+    // The notice quotes the server's version text: its markup is shown as the characters it is
+    // made of, on one line. Read as rich text it would fetch the image over plain HTTP, draw a
+    // heading and offer a link.
+    void updateToolTipShowsMarkupAsPlainText() {
+        MarkupProbe probe;
+        QVERIFY(probe.IsListening());
+        StartedApp started;
+        const QString version = probe.Markup(QStringLiteral("1.1.0"));
+        const auto viewModel = ViewModelOffering(version);
+        started.app->MainWindow()->SetDataContext(viewModel.get());
+
+        QQuickItem* text = HoverUpdateButton(started);
+        QVERIFY(text);
+        QVERIFY(!started.Window()->grabWindow().isNull());
+        QTest::qWait(300);
+
+        QCOMPARE(probe.Connections(), 0);
+        QVERIFY(!MarkupProbe::HasLink(text));
+        QCOMPARE(text->property("lineCount").toInt(), 1);
+        const QFontMetricsF metrics(text->property("font").value<QFont>());
+        QVERIFY2(qAbs(text->property("contentHeight").toReal() - metrics.height()) <= 1,
+                 qPrintable(QString::number(text->property("contentHeight").toReal())));
+        // The whole literal text is laid out: as wide as its characters, tags included.
+        QVERIFY(qAbs(text->implicitWidth() -
+                     metrics.horizontalAdvance("Version " + version + " is available")) <= 2);
+    }
+
+    // However long the text, the tooltip stays on one line inside the window, elided.
+    void updateToolTipElidesToTheWindow() {
+        StartedApp started;
+        const auto viewModel = ViewModelOffering("1." + QString(400, u'9'));
+        started.app->MainWindow()->SetDataContext(viewModel.get());
+
+        QQuickItem* text = HoverUpdateButton(started);
+        QVERIFY(text);
+        QCOMPARE(text->property("lineCount").toInt(), 1);
+        QVERIFY(text->property("truncated").toBool());
+        const QRectF shown = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+        QVERIFY2(shown.left() >= 0 && shown.right() <= started.Window()->width(),
+                 qPrintable(QStringLiteral("%1..%2").arg(shown.left()).arg(shown.right())));
     }
 
     void updateButtonIsHiddenUntilAnUpdateIsFound() {

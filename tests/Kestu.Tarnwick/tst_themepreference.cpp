@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+#include <sys/stat.h>
+
 using namespace Kestu;
 using namespace Kestu::Tarnwick;
 using Controls::Core::ApplicationTheme;
@@ -76,6 +78,42 @@ private slots:
         QVERIFY(QFileInfo(started.dataHome.filePath("Kestu.Tarnwick")).isDir());
         QTest::qWait(50);
         QVERIFY(QDir(started.dataHome.filePath("Kestu.Tarnwick")).isEmpty());
+    }
+
+    // Whatever stands in the preference file's place, the program reads none of it: the window
+    // comes dark at once, and the first change moves the odd entry aside instead of copying it.
+    void oddPreferenceFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to /dev/zero") << "zero";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("sparse 1 GiB file") << "sparse";
+    }
+
+    void oddPreferenceFile() {
+        QFETCH(QString, kind);
+        StartedApp started(true, [&](const QString& dataHome) {
+            QDir().mkpath(dataHome + QStringLiteral("/Kestu.Tarnwick"));
+            const QString path = PreferenceFile(dataHome);
+            if (kind == "zero") {
+                QVERIFY(QFile::link("/dev/zero", path));
+            } else if (kind == "fifo") {
+                QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+            } else {
+                QFile sparse(path);
+                QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(1LL << 30));
+            }
+        });
+        QVERIFY(QTest::qWaitForWindowExposed(started.Window()));
+        QVERIFY(started.ViewModel()->IsDarkTheme());
+
+        const QString file = PreferenceFile(started.dataHome.path());
+        const qint64 sizeBefore = QFileInfo(file).size();
+        QVERIFY(QMetaObject::invokeMethod(started.Find("ToggleThemeMenuItem"), "trigger"));
+        QTRY_COMPARE(Read(file), QByteArray("\"Light\""));
+        const QFileInfo backup(file + ".bak");
+        QCOMPARE(backup.isSymLink(), kind == "zero");
+        QCOMPARE(backup.size(), sizeBefore);
+        QCOMPARE(sizeBefore, kind == "sparse" ? qint64(1) << 30 : 0);
     }
 
     // View › Toggle Theme and the switch both store the new choice.

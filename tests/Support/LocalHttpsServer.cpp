@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Kestu::Tests {
@@ -91,12 +92,25 @@ void LocalHttpsServer::Answer(QSslSocket* socket) {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.Status) + " Status\r\n";
     if (!response.ContentType.isEmpty())
         head += "Content-Type: " + response.ContentType + "\r\n";
-    head += "Content-Length: " + QByteArray::number(response.Body.size()) + "\r\n";
+    const qint64 length = response.Body.size() + (response.Filler > 0 ? response.Filler : 0);
+    if (response.DeclaredLength >= 0)
+        head += "Content-Length: " + QByteArray::number(response.DeclaredLength) + "\r\n";
+    else if (response.DeclareLength)
+        head += "Content-Length: " + QByteArray::number(length) + "\r\n";
     head += "Connection: close\r\n\r\n";
 
     if (response.ByteInterval.count() == 0) {
         socket->write(head + response.Body);
-        socket->disconnectFromHost();
+        m_bodyBytesSent += response.Body.size();
+        if (response.Filler == 0) {
+            if (response.DeclaredLength <= length)
+                socket->disconnectFromHost();
+            return;
+        }
+        socket->setProperty("fillerLeft", response.Filler);
+        connect(socket, &QSslSocket::encryptedBytesWritten, socket,
+                [this, socket] { SendFiller(socket); });
+        SendFiller(socket);
         return;
     }
     socket->write(head);
@@ -109,6 +123,25 @@ void LocalHttpsServer::Answer(QSslSocket* socket) {
             socket->disconnectFromHost();
     });
     trickle->start();
+}
+
+void LocalHttpsServer::SendFiller(QSslSocket* socket) {
+    static const QByteArray Chunk(16 * 1024, ' ');
+    qint64 remaining = socket->property("fillerLeft").toLongLong();
+    if (remaining == 0)
+        return;
+    while (remaining != 0 &&
+           socket->encryptedBytesToWrite() + socket->bytesToWrite() < 256 * 1024) {
+        const qint64 size =
+            remaining < 0 ? Chunk.size() : std::min<qint64>(remaining, Chunk.size());
+        socket->write(Chunk.constData(), size);
+        m_bodyBytesSent += size;
+        if (remaining > 0)
+            remaining -= size;
+    }
+    socket->setProperty("fillerLeft", remaining);
+    if (remaining == 0)
+        socket->disconnectFromHost();
 }
 
 Infrastructure::Http::HttpClientConfiguration TrustingOnly(const TestCertificate& certificate) {

@@ -26,6 +26,9 @@ struct TestCertificate {
 
 // What the server answers to every request.
 struct HttpResponse {
+    // Filler without end.
+    static constexpr qint64 Endless = -1;
+
     int Status = 200;
     QByteArray ContentType = "application/json";
     QByteArray Body;
@@ -33,6 +36,15 @@ struct HttpResponse {
     std::chrono::milliseconds Delay{0};
     // When not zero, the headers go at once and the body follows one byte per interval.
     std::chrono::milliseconds ByteInterval{0};
+    // Spaces sent after the body, as fast as the peer takes them (never more than 256 KiB ahead
+    // of it); Endless sends them until the peer goes.
+    qint64 Filler = 0;
+    // Whether the head declares the length (body and filler); without it the end of the
+    // connection ends the body.
+    bool DeclareLength = true;
+    // When not negative, the length the head declares instead; a connection that sent less
+    // stays open, as if the rest were still to come.
+    qint64 DeclaredLength = -1;
 
     static HttpResponse Ok(QByteArray body) {
         HttpResponse response;
@@ -59,6 +71,17 @@ struct HttpResponse {
         copy.ByteInterval = interval;
         return copy;
     }
+    HttpResponse WithDeclaredLength(qint64 length) const {
+        HttpResponse copy = *this;
+        copy.DeclaredLength = length;
+        return copy;
+    }
+    HttpResponse WithFiller(qint64 filler, bool declareLength = true) const {
+        HttpResponse copy = *this;
+        copy.Filler = filler;
+        copy.DeclareLength = declareLength;
+        return copy;
+    }
 };
 
 // An HTTPS/1.1 server on 127.0.0.1 for tests: answers every request with the configured
@@ -77,14 +100,18 @@ public:
     void SetResponse(HttpResponse response) { m_response = std::move(response); }
     // The request lines received so far ("GET /path HTTP/1.1").
     QList<QByteArray> RequestLines() const { return m_requestLines; }
+    // The body bytes (filler included) handed to the connections so far.
+    qint64 BodyBytesSent() const { return m_bodyBytesSent; }
 
 private:
     void Accept();
     void Answer(QSslSocket* socket);
+    void SendFiller(QSslSocket* socket);
 
     QSslServer m_server;
     HttpResponse m_response;
     QList<QByteArray> m_requestLines;
+    qint64 m_bodyBytesSent = 0;
 };
 
 // An HTTP client configuration that trusts the given certificate and nothing else.

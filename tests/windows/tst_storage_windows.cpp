@@ -10,6 +10,7 @@
 
 #include "FaultyFileSystem.h"
 #include "Kestu.Infrastructure/Storage/AtomicWrite.h"
+#include "Kestu.Infrastructure/Storage/OwnedFiles.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -188,10 +189,10 @@ TEST_CASE("Win32 calls report codes that map onto the kinds of the retry rule") 
     };
     const std::vector<Row> rows{
         {"read a missing file",
-         [](IFileSystem& fs, const TempFolder& dir) { fs.ReadAll(dir / "none"); }, 2,
+         [](IFileSystem& fs, const TempFolder& dir) { fs.ReadAll(dir / "none", 4096); }, 2,
          FileErrorKind::FileNotFound, true},
         {"read in a missing folder",
-         [](IFileSystem& fs, const TempFolder& dir) { fs.ReadAll(dir / "no" / "none"); }, 3,
+         [](IFileSystem& fs, const TempFolder& dir) { fs.ReadAll(dir / "no" / "none", 4096); }, 3,
          FileErrorKind::DirectoryNotFound, false},
         {"create in a missing folder",
          [](IFileSystem& fs, const TempFolder& dir) { fs.CreateExclusive(dir / "no" / "file"); }, 3,
@@ -199,7 +200,7 @@ TEST_CASE("Win32 calls report codes that map onto the kinds of the retry rule") 
         {"open a file that is being created exclusively",
          [](IFileSystem& fs, const TempFolder& dir) {
              const auto file = fs.CreateExclusive(dir / "busy");
-             fs.ReadAll(dir / "busy");
+             fs.ReadAll(dir / "busy", 4096);
          },
          32, FileErrorKind::SharingViolation, true},
         {"delete a file a reader holds without delete sharing",
@@ -259,7 +260,7 @@ TEST_CASE("Win32 calls report codes that map onto the kinds of the retry rule") 
 TEST_CASE("Opening a folder as a file is access denied, outside the retried family") {
     TempFolder dir;
     const AccessDeniedError error =
-        ErrorOf<AccessDeniedError>([&] { NativeFileSystem().ReadAll(dir.path()); });
+        ErrorOf<AccessDeniedError>([&] { NativeFileSystem().ReadAll(dir.path(), 4096); });
     CHECK(error.SystemCode() == 5);
 }
 
@@ -281,14 +282,28 @@ TEST_CASE("The file calls that must succeed do") {
             ::CreateFileW((dir / "shared").c_str(), GENERIC_WRITE,
                           FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
         REQUIRE(writer != INVALID_HANDLE_VALUE);
-        CHECK(fs.ReadAll(dir / "shared") == "content");
+        CHECK(fs.ReadAll(dir / "shared", 4096) == "content");
         ::CloseHandle(writer);
     }
-    SUBCASE("copying over an existing file") {
+    SUBCASE("backing up over an existing file") {
         WriteText(dir / "from", "new");
         WriteText(dir / "to", "old");
-        fs.Copy(dir / "from", dir / "to");
+        BackUpFile(fs, dir / "from", dir / "to", 4096);
         CHECK(ReadText(dir / "to") == "new");
+        CHECK(ReadText(dir / "from") == "new");
+    }
+    SUBCASE("backing up a file too large to copy moves it") {
+        WriteText(dir / "from", std::string(5000, 'x'));
+        WriteText(dir / "to", "old");
+        BackUpFile(fs, dir / "from", dir / "to", 4096);
+        CHECK(ReadText(dir / "to") == std::string(5000, 'x'));
+        CHECK_FALSE(fs.FileExists(dir / "from"));
+    }
+    SUBCASE("reading a file larger than the limit") {
+        WriteText(dir / "large", std::string(4097, 'x'));
+        const IoError error = ErrorOf<IoError>([&] { fs.ReadAll(dir / "large", 4096); });
+        CHECK(error.Kind() == FileErrorKind::Unsuitable);
+        CHECK(fs.ReadAll(dir / "large", 4097).size() == 4097);
     }
     SUBCASE("telling files from folders") {
         WriteText(dir / "file", "x");
@@ -515,4 +530,23 @@ TEST_CASE("The local application-data folder is found and the product folder cre
     WriteOnce(fs, product / "ThemeSettings.json", Text("{}"));
     CHECK(ReadText(product / "ThemeSettings.json") == "{}");
     std::filesystem::remove_all(product);
+}
+
+TEST_CASE("Stale temporary files of the writer are removed, and nothing else") {
+    TempFolder dir;
+    const Path target = dir / "ThemeSettings.json";
+    WriteText(target, "\"Dark\"");
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(10);
+    for (const char* name : {"ThemeSettings.json.abcd1234.x9z.tmp", "ThemeSettings.json.tmp",
+                             "Other.json.abcd1234.x9z.tmp"}) {
+        WriteText(dir / name, "x");
+        std::filesystem::last_write_time(dir / name, old);
+    }
+    WriteText(dir / "ThemeSettings.json.fresh123.new.tmp", "x");
+
+    CHECK(RemoveStaleTemporaryFiles(NativeFileSystem(), target, std::chrono::minutes(5)) == 1);
+
+    CHECK(Entries(dir.path()) ==
+          std::set<std::string>{"Other.json.abcd1234.x9z.tmp", "ThemeSettings.json",
+                                "ThemeSettings.json.fresh123.new.tmp", "ThemeSettings.json.tmp"});
 }
