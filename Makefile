@@ -1,9 +1,12 @@
-# Entry points: `make run`, `make test`, `make lint`, `make bench`, `make test-sanitize`,
-# `make fuzz`, `make test-windows`, `make gallery` (the controls gallery) and `make screenshots`.
+# Entry points: `make run`, `make test`, `make lint`, `make bench`, `make package`,
+# `make test-sanitize`, `make fuzz`, `make test-windows`, `make gallery` (the controls gallery) and
+# `make screenshots`.
 # All install what they need first.
 BUILD_DIR ?= build
 WINDOWS_BUILD_DIR ?= build-windows
-BUILD_TYPE ?= RelWithDebInfo
+# The main build is what a Debian package build makes: Release with the hardening flags of
+# dpkg-buildflags, and warnings as errors, so a warning that only optimisation shows fails here.
+BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 # The sanitizer build (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer) of `make test-sanitize`.
 ASAN_BUILD_DIR ?= build-asan
@@ -11,8 +14,8 @@ ASAN_BUILD_DIR ?= build-asan
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup setup-fuzz configure build run gallery screenshots test lint bench test-sanitize \
-	fuzz setup-windows test-windows clean
+.PHONY: all setup setup-fuzz configure build run gallery screenshots test lint bench package \
+	test-sanitize fuzz setup-windows test-windows clean
 
 all: build
 
@@ -22,8 +25,12 @@ setup:
 setup-fuzz:
 	@tools/setup.sh fuzz
 
+# CMake reads CXXFLAGS and LDFLAGS but not CPPFLAGS, so the preprocessor flags go with CXXFLAGS.
 $(BUILD_DIR)/build.ninja: | setup
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	CXXFLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKESTU_WERROR=ON
 
 configure: setup $(BUILD_DIR)/build.ninja
 
@@ -50,12 +57,16 @@ test: build
 lint: build
 	tools/lint.sh $(BUILD_DIR)
 
+# The Debian package of the main build: $(BUILD_DIR)/kestu-tarnwick_<version>_<arch>.deb.
+package: build
+	cd $(BUILD_DIR) && cpack
+
 # Builds and runs every benchmark under bench/ and prints one table of their figures.
 bench: build
 	@bench/run.sh $(BUILD_DIR)
 
 $(ASAN_BUILD_DIR)/build.ninja: | setup
-	cmake -S . -B $(ASAN_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTU_SANITIZE=ON \
+	cmake -S . -B $(ASAN_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTU_SANITIZE=ON -DKESTU_WERROR=ON \
 		-DKESTU_BUILD_BENCHMARKS=OFF
 
 # The whole test suite built with AddressSanitizer + UndefinedBehaviorSanitizer; any finding fails.
@@ -65,7 +76,7 @@ test-sanitize: setup $(ASAN_BUILD_DIR)/build.ninja
 
 $(FUZZ_BUILD_DIR)/build.ninja: | setup setup-fuzz
 	cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_CXX_COMPILER=clang++-14 -DKESTU_BUILD_FUZZERS=ON -DKESTU_BUILD_TESTS=OFF \
+		-DCMAKE_CXX_COMPILER=clang++-14 -DKESTU_BUILD_FUZZERS=ON -DKESTU_BUILD_TESTS=OFF -DKESTU_WERROR=ON \
 		-DKESTU_BUILD_BENCHMARKS=OFF
 
 # Runs each libFuzzer target for FUZZ_SECONDS on a copy of its seed corpus.
@@ -79,7 +90,7 @@ setup-windows:
 	@tools/setup.sh windows
 
 $(WINDOWS_BUILD_DIR)/build.ninja: | setup-windows
-	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKESTU_WERROR=ON \
 		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
 
 test-windows: setup-windows $(WINDOWS_BUILD_DIR)/build.ninja

@@ -1,5 +1,6 @@
 #include "Kestu.AppServices.Core/ShellOpener.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -8,14 +9,16 @@ namespace Kestu::AppServices::Core {
 void OpenWithDefaultHandler(const QString& address) {
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty())
-        throw ShellOpenError(
-            QStringLiteral(
-                "The address '%1' could not be opened because it is not a valid address.")
-                .arg(address)
-                .toStdString());
+        throw ShellOpenError(QCoreApplication::translate("ShellOpener",
+                                                         "The address '%1' could not be opened "
+                                                         "because it is not a valid address.")
+                                 .arg(address)
+                                 .toStdString());
     if (!QDesktopServices::openUrl(url))
-        throw ShellOpenError(QStringLiteral("The address '%1' could not be opened because the "
-                                            "system found no application to open it.")
+        throw ShellOpenError(QCoreApplication::translate("ShellOpener",
+                                                         "The address '%1' could not be opened "
+                                                         "because the system found no "
+                                                         "application to open it.")
                                  .arg(address)
                                  .toStdString());
 }

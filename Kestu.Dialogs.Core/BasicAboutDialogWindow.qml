@@ -12,7 +12,7 @@ Window {
     required property BasicAboutDialogViewModel viewModel
 
     objectName: "BasicAboutDialogWindow"
-    title: "About Dialog"
+    title: qsTr("About Dialog")
     flags: Qt.Dialog
     width: 327
     height: 195
@@ -110,7 +110,7 @@ Window {
 
                 Label {
                     Layout.preferredWidth: 100
-                    text: "Version:"
+                    text: qsTr("Version:")
                     color: Theme.textFillColorPrimary
                     font.pixelSize: 16
                 }
@@ -135,7 +135,7 @@ Window {
                 topPadding: 2
                 rightPadding: 2
                 bottomPadding: 2
-                text: "Made with care for everyday desktop work."
+                text: qsTr("Made with care for everyday desktop work.")
                 color: Theme.textFillColorPrimary
                 font.pixelSize: 12
             }
@@ -144,7 +144,7 @@ Window {
                 objectName: "CloseButton"
                 Layout.topMargin: 20
                 Layout.alignment: Qt.AlignRight
-                text: "Close"
+                text: qsTr("Close")
                 // Return and Enter press it: nothing else in the window takes the focus.
                 focus: true
                 onClicked: aboutWindow.close()

@@ -1,5 +1,6 @@
 #include "Kestu.Infrastructure/ThemeSettingsService.h"
 
+#include "Kestu.Infrastructure/NativePath.h"
 #include "Kestu.Infrastructure/ThemeSerializationContext.h"
 #include "Kestu.Support/Errors.h"
 
@@ -10,10 +11,11 @@ namespace {
 const QString Light = QStringLiteral("Light");
 const QString Dark = QStringLiteral("Dark");
 
-QString PreferenceFilePath(Interfaces::IAppDataService* appDataService) {
+std::shared_ptr<Interfaces::IAppDataService>
+Checked(std::shared_ptr<Interfaces::IAppDataService> appDataService) {
     if (!appDataService)
         throw Support::ArgumentNullError(QStringLiteral("appDataService"));
-    return appDataService->GetThemeSettingsFilePath();
+    return appDataService;
 }
 
 } // namespace
@@ -21,12 +23,29 @@ QString PreferenceFilePath(Interfaces::IAppDataService* appDataService) {
 ThemeSettingsService::ThemeSettingsService(
     std::shared_ptr<Interfaces::IAppDataService> appDataService,
     std::shared_ptr<Support::ILogger> logger)
-    : m_logger(Support::OrDiscarding(std::move(logger)))
-    , m_store(PreferenceFilePath(appDataService.get()), ThemeSerializationContext::String(),
-              m_logger) {}
+    : m_appDataService(Checked(std::move(appDataService)))
+    , m_logger(Support::OrDiscarding(std::move(logger))) {
+    try {
+        Store();
+    } catch (const Storage::FileError& error) {
+        m_logger->Warning(
+            QStringLiteral("Data folder '{Folder}' could not be created; starting with the "
+                           "default theme"),
+            {FromNativePath(error.Path())}, std::current_exception());
+    }
+}
+
+JsonFileStore<QString>& ThemeSettingsService::Store() {
+    if (!m_store)
+        m_store.emplace(m_appDataService->GetThemeSettingsFilePath(),
+                        ThemeSerializationContext::String(), m_logger);
+    return *m_store;
+}
 
 QString ThemeSettingsService::LoadTheme() {
-    const std::optional<QString> stored = m_store.Load();
+    if (!m_store)
+        return Dark;
+    const std::optional<QString> stored = m_store->Load();
     if (stored && (*stored == Light || *stored == Dark))
         return *stored;
     return Dark;
@@ -34,7 +53,7 @@ QString ThemeSettingsService::LoadTheme() {
 
 QCoro::Task<> ThemeSettingsService::SaveThemeAsync(QString theme) {
     try {
-        co_await m_store.SaveAsync(std::move(theme));
+        co_await Store().SaveAsync(std::move(theme));
     } catch (...) {
         m_logger->Warning(QStringLiteral("Theme setting could not be saved"), {},
                           std::current_exception());

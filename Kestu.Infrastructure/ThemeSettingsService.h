@@ -6,13 +6,16 @@
 #include "Kestu.Support/Logger.h"
 
 #include <memory>
+#include <optional>
 
 namespace Kestu::Infrastructure {
 
 // The light/dark preference in "ThemeSettings.json" of the data folder: one JSON string.
-// The constructor asks for the file's path at once, so the data folder is created (or its
-// creation fails with the file-system error) while the service is built. UI thread only; must
-// outlive a pending SaveThemeAsync.
+// The constructor asks for the file's path at once, so the data folder is created while the
+// service is built. A folder that cannot be created does not stop the program: the service logs
+// a warning naming the folder and the reason, reads as "Dark", and each save asks for the folder
+// again (a failure there is the usual save warning). UI thread only; must outlive a pending
+// SaveThemeAsync.
 class ThemeSettingsService final : public Interfaces::IThemeSettingsService {
 public:
     ThemeSettingsService(std::shared_ptr<Interfaces::IAppDataService> appDataService,
@@ -24,8 +27,12 @@ public:
     QCoro::Task<> SaveThemeAsync(QString theme) override;
 
 private:
+    // The store on the preference file; made once the data folder exists.
+    JsonFileStore<QString>& Store();
+
+    std::shared_ptr<Interfaces::IAppDataService> m_appDataService;
     std::shared_ptr<Support::ILogger> m_logger;
-    JsonFileStore<QString> m_store;
+    std::optional<JsonFileStore<QString>> m_store;
 };
 
 } // namespace Kestu::Infrastructure

@@ -4,6 +4,7 @@
 #include "Kestu.MessageDialogs/ResourceDictionaries/IconResources.h"
 #include "Kestu.Support/Errors.h"
 
+#include <QCoreApplication>
 #include <QQuickWindow>
 
 namespace Kestu::MessageDialogs {
@@ -30,15 +31,16 @@ struct Kind {
 const Kind* KindOf(MessageDialogType type) {
     using enum MessageDialogResponse;
     using enum MessageDialog::Glyph;
+    static const char* const ok = QT_TRANSLATE_NOOP("MessageDialog", "Ok");
+    static const char* const cancel = QT_TRANSLATE_NOOP("MessageDialog", "Cancel");
+    static const char* const yes = QT_TRANSLATE_NOOP("MessageDialog", "Yes");
+    static const char* const no = QT_TRANSLATE_NOOP("MessageDialog", "No");
     static const Kind kinds[] = {
-        {ErrorGlyph, "ErrorDialogGeometry", Ok, {{"Ok", Ok}}},
-        {InformationGlyph, "InformationDialogGeometry", Ok, {{"Ok", Ok}}},
-        {InformationGlyph, "InformationDialogGeometry", Cancel, {{"Ok", Ok}, {"Cancel", Cancel}}},
-        {QuestionGlyph, "QuestionDialogGeometry", No, {{"Yes", Yes}, {"No", No}}},
-        {QuestionGlyph,
-         "QuestionDialogGeometry",
-         Cancel,
-         {{"Yes", Yes}, {"No", No}, {"Cancel", Cancel}}},
+        {ErrorGlyph, "ErrorDialogGeometry", Ok, {{ok, Ok}}},
+        {InformationGlyph, "InformationDialogGeometry", Ok, {{ok, Ok}}},
+        {InformationGlyph, "InformationDialogGeometry", Cancel, {{ok, Ok}, {cancel, Cancel}}},
+        {QuestionGlyph, "QuestionDialogGeometry", No, {{yes, Yes}, {no, No}}},
+        {QuestionGlyph, "QuestionDialogGeometry", Cancel, {{yes, Yes}, {no, No}, {cancel, Cancel}}},
     };
     const auto index = static_cast<qint64>(type);
     return index >= 0 && index < qint64(std::size(kinds)) ? &kinds[index] : nullptr;
@@ -62,7 +64,7 @@ MessageDialog::MessageDialog(const QString& title, const QString& message, Messa
     m_glyph = kind->glyph;
     emit glyphChanged();
     for (const AnswerButton& button : kind->buttons)
-        AddButton(QString::fromLatin1(button.caption), button.answer, m_buttons.isEmpty());
+        AddButton(button.caption, button.answer, m_buttons.isEmpty());
     m_iconGeometryKey = QString::fromLatin1(kind->iconGeometryKey);
     DialogServices::ThemedIcon::SetGeometry(Window(), m_iconGeometryKey);
     m_response = kind->closedWithoutButton;
@@ -90,9 +92,10 @@ void MessageDialog::SetMessage(const QString& value) {
     emit messageChanged();
 }
 
-void MessageDialog::AddButton(const QString& caption, MessageDialogResponse answer,
-                              bool isDefault) {
-    auto* button = new MessageDialogButton(caption, isDefault, this);
+void MessageDialog::AddButton(const char* caption, MessageDialogResponse answer, bool isDefault) {
+    auto* button =
+        new MessageDialogButton(QCoreApplication::translate("MessageDialog", caption),
+                                QLatin1String(caption) + QStringLiteral("Button"), isDefault, this);
     connect(button, &MessageDialogButton::Clicked, this, [this, answer] {
         m_response = answer;
         Close();

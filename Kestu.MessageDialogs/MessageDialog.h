@@ -67,7 +67,8 @@ signals:
 
 private:
     void InitializeComponent();
-    void AddButton(const QString& caption, Services::MessageDialogResponse answer, bool isDefault);
+    // caption: the English caption, translated for the button's text.
+    void AddButton(const char* caption, Services::MessageDialogResponse answer, bool isDefault);
     QQmlListProperty<MessageDialogButton> ButtonsList();
     Controls::Core::StreamGeometry* OwnGeometry(const QString& key) const;
 

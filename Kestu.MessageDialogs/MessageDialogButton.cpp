@@ -2,9 +2,11 @@
 
 namespace Kestu::MessageDialogs {
 
-MessageDialogButton::MessageDialogButton(QString caption, bool isDefault, QObject* parent)
+MessageDialogButton::MessageDialogButton(QString caption, QString automationId, bool isDefault,
+                                         QObject* parent)
     : QObject(parent)
     , m_caption(std::move(caption))
+    , m_automationId(std::move(automationId))
     , m_isDefault(isDefault) {}
 
 } // namespace Kestu::MessageDialogs

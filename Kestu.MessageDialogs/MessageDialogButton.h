@@ -6,8 +6,9 @@
 
 namespace Kestu::MessageDialogs {
 
-// One answer button of a message dialog as the dialog's layout shows it. Its automation id is the
-// caption followed by "Button". click() is what the button does when pressed.
+// One answer button of a message dialog as the dialog's layout shows it: its caption in the user's
+// language, and an automation id that stays the same in every language (the English caption
+// followed by "Button"). click() is what the button does when pressed.
 class MessageDialogButton : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -16,10 +17,11 @@ class MessageDialogButton : public QObject {
     Q_PROPERTY(QString automationId READ AutomationId CONSTANT)
     Q_PROPERTY(bool isDefault READ IsDefault CONSTANT)
 public:
-    MessageDialogButton(QString caption, bool isDefault, QObject* parent = nullptr);
+    MessageDialogButton(QString caption, QString automationId, bool isDefault,
+                        QObject* parent = nullptr);
 
     const QString& Caption() const { return m_caption; }
-    QString AutomationId() const { return m_caption + QStringLiteral("Button"); }
+    const QString& AutomationId() const { return m_automationId; }
     bool IsDefault() const { return m_isDefault; }
 
     Q_INVOKABLE void click() { emit Clicked(); }
@@ -29,6 +31,7 @@ signals:
 
 private:
     QString m_caption;
+    QString m_automationId;
     bool m_isDefault;
 };
 

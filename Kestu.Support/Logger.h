@@ -71,7 +71,8 @@ private:
 };
 
 // Renders records into the Qt logging category of the given name. Categories made here are
-// silent by default; QT_LOGGING_RULES (e.g. "kestu.*=true") switches them on.
+// silent by default; QT_LOGGING_RULES switches them on (the program's category is "kestu", so
+// "kestu=true").
 class QtCategoryLogger final : public ILogger {
 public:
     explicit QtCategoryLogger(const char* category);

@@ -15,6 +15,7 @@
 #include "Kestu.MessageDialogs/Services/ShowMessageDialogService.h"
 #include "Kestu.Support/Errors.h"
 #include "Kestu.Support/Logger.h"
+#include "Kestu.Tarnwick/BuildSettings.h"
 #include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
 #include "Kestu.Tarnwick/Services/AboutDialogService.h"
 #include "Kestu.Tarnwick/Services/BrowserLauncher.h"
@@ -28,6 +29,7 @@
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/ThemeColors.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -91,7 +93,10 @@ void App::Initialize() {
     // palette's colours, 12 px controls, the control module's resources.
     Controls::Core::SelectControlStyle();
     Controls::Core::InstallControlTheme();
-    QCoreApplication::setApplicationName(QStringLiteral("Kestu.Tarnwick"));
+    QCoreApplication::setApplicationName(BuildSettings::ApplicationName.toString());
+    // Matches the windows to the installed desktop entry (Wayland app id; on X11 the window
+    // class is the application name, which the entry's StartupWMClass names).
+    QGuiApplication::setDesktopFileName(BuildSettings::DesktopFileName.toString());
 }
 
 std::unique_ptr<Support::ServiceContainer> App::BuildServices() {

@@ -2,6 +2,7 @@
 
 #include "Kestu.Tarnwick/App.h"
 #include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
+#include "Kestu.Tarnwick/Translations.h"
 
 #include <QDir>
 #include <QFont>
@@ -45,6 +46,7 @@ void RegisterEmbeddedFonts() {
 std::unique_ptr<QGuiApplication> Program::BuildApp(int& argc, char** argv) {
     auto application = std::make_unique<QGuiApplication>(argc, argv);
     new App(application.get());
+    InstallTranslations(*application);
     UseProgramFont();
     QLoggingCategory::setFilterRules(QStringLiteral("qt.*.debug=false\nqt.*.info=false"));
     return application;

@@ -1,7 +1,12 @@
 # Shared build settings of every target of the project.
 
+# Warnings are errors only with KESTU_WERROR (the Makefile's builds and CI); a consumer building
+# with other compilers or flags gets the warnings without a failed build.
 function(kestu_set_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(KESTU_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
 endfunction()
 
 # A C++ library of one module; include paths are rooted at the repository so that headers read

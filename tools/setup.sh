@@ -3,9 +3,11 @@
 #   tools/setup.sh          the native build (make run, make test, make lint, make bench)
 #   tools/setup.sh windows  the cross-built Windows tests of the storage core (make test-windows)
 #   tools/setup.sh fuzz     clang with libFuzzer and its sanitizer runtimes (make fuzz, CI's fuzz step)
+#   tools/setup.sh assets   the renderers of Kestu.Tarnwick/Assets/Source/make-assets.sh
+#   tools/setup.sh install-check  debootstrap, for tools/check-package-install.sh
 set -euo pipefail
 
-build_tools=(cmake ninja-build git pkg-config)
+build_tools=(cmake ninja-build git pkg-config dpkg-dev)
 
 native_packages=(
     g++
@@ -20,6 +22,8 @@ native_packages=(
     # AT-SPI bindings it drives the program with and a screen grab.
     dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 openbox imagemagick
     clang-format
+    qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
+    lintian desktop-file-utils appstream
 )
 # clang with libFuzzer and the sanitizer runtimes, for the fuzz targets only.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
@@ -27,13 +31,17 @@ fuzz_packages=(clang-14 libclang-rt-14-dev)
 # The mingw-w64 cross compiler with POSIX threads (std::thread), Wine to run its output, and the
 # header-only test framework of the Windows test executable.
 windows_packages=(g++-mingw-w64-x86-64-posix wine64 doctest-dev)
+assets_packages=(librsvg2-bin imagemagick)
+install_check_packages=(debootstrap)
 
 case "${1:-native}" in
 native) packages=("${build_tools[@]}" "${native_packages[@]}") ;;
 windows) packages=("${build_tools[@]}" "${windows_packages[@]}") ;;
 fuzz) packages=("${build_tools[@]}" "${fuzz_packages[@]}") ;;
+assets) packages=("${assets_packages[@]}") ;;
+install-check) packages=("${install_check_packages[@]}") ;;
 *)
-    echo "usage: $0 [native|windows|fuzz]" >&2
+    echo "usage: $0 [native|windows|fuzz|assets|install-check]" >&2
     exit 2
     ;;
 esac

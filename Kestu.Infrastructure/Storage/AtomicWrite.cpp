@@ -8,22 +8,24 @@ namespace Kestu::Infrastructure::Storage {
 
 namespace {
 
-std::string RandomName() {
+// ".xxxxxxxx.xxx.tmp": a random eight-and-three-character name between the dots, filled in place
+// (concatenating std::strings here trips GCC 12's -Wrestrict false positive at -O3).
+std::string TemporarySuffix() {
     static constexpr char Alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     thread_local std::mt19937_64 generator{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, sizeof(Alphabet) - 2);
-    std::string name(12, '.');
-    for (std::size_t i = 0; i < name.size(); ++i)
-        if (i != 8)
-            name[i] = Alphabet[pick(generator)];
-    return name;
+    std::string suffix = ".xxxxxxxx.xxx.tmp";
+    for (char& c : suffix)
+        if (c == 'x')
+            c = Alphabet[pick(generator)];
+    return suffix;
 }
 
 } // namespace
 
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
     std::filesystem::path temporary = target;
-    temporary += "." + RandomName() + ".tmp";
+    temporary += TemporarySuffix();
     return temporary;
 }
 

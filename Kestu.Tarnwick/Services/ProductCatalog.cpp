@@ -1,5 +1,7 @@
 #include "Kestu.Tarnwick/Services/ProductCatalog.h"
 
+#include <QCoreApplication>
+
 namespace Kestu::Tarnwick::Services {
 
 namespace {
@@ -12,17 +14,21 @@ Models::ApplicationItem Product(const QString& name, const QString& description)
 }
 } // namespace
 
+// Names are the products' own and stay untranslated; the descriptions follow the user's language.
 ProductCatalog::ProductCatalog()
     : m_items{
           Product(QStringLiteral("Brindlepad"),
-                  QStringLiteral("Brindlepad is a desktop notebook application for notes, "
-                                 "sketches and checklists.")),
+                  QCoreApplication::translate(
+                      "ProductCatalog", "Brindlepad is a desktop notebook application for notes, "
+                                        "sketches and checklists.")),
           Product(QStringLiteral("Corvantis"),
-                  QStringLiteral("Corvantis is a desktop photo-cataloguing application that "
-                                 "sorts and tags pictures.")),
+                  QCoreApplication::translate(
+                      "ProductCatalog", "Corvantis is a desktop photo-cataloguing application that "
+                                        "sorts and tags pictures.")),
           Product(QStringLiteral("Wexholm"),
-                  QStringLiteral("Wexholm is a desktop personal-finance application that tracks "
-                                 "accounts and budgets.")),
+                  QCoreApplication::translate(
+                      "ProductCatalog", "Wexholm is a desktop personal-finance application that "
+                                        "tracks accounts and budgets.")),
       } {}
 
 } // namespace Kestu::Tarnwick::Services

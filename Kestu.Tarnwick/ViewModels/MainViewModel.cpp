@@ -67,9 +67,7 @@ void MainViewModel::SetIsDarkTheme(bool value) {
 }
 
 QString MainViewModel::UpdateMessage() const {
-    return m_isUpdateAvailable
-               ? QStringLiteral("Version ") + m_latestVersion + QStringLiteral(" is available")
-               : QString();
+    return m_isUpdateAvailable ? tr("Version %1 is available").arg(m_latestVersion) : QString();
 }
 
 void MainViewModel::SelectDefaultApplication() {
@@ -103,11 +101,13 @@ QCoro::Task<> MainViewModel::OpenExternalResourceAsync(std::function<void()> ope
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     } catch (...) {
-        failure = QStringLiteral("Unknown error.");
+        failure = tr("Unknown error.");
     }
-    const QString message = QStringLiteral("The following error occurred while opening the ") +
-                            resourceName + QStringLiteral(":\r\n") + failure;
-    co_await m_dialogService->ShowErrorAsync(QStringLiteral("Error Message"), message);
+    //: %1 is a resource name such as "documentation"; an error text follows on the next line.
+    const QString message =
+        tr("The following error occurred while opening the %1:").arg(resourceName) +
+        QStringLiteral("\r\n") + failure;
+    co_await m_dialogService->ShowErrorAsync(tr("Error Message"), message);
 }
 
 void MainViewModel::ExecuteToggleThemeCmd() {
@@ -127,7 +127,7 @@ QCoro::Task<> MainViewModel::ExecuteOpenUpdatePageCmd() {
     std::function<void()> open = [launcher = m_browserLauncher, url = m_updatePageUrl] {
         launcher->OpenUrl(url);
     };
-    co_await OpenExternalResourceAsync(std::move(open), QStringLiteral("update download page"));
+    co_await OpenExternalResourceAsync(std::move(open), tr("update download page"));
 }
 
 void MainViewModel::ExecuteOpenAboutDialogCmd() {
@@ -136,7 +136,7 @@ void MainViewModel::ExecuteOpenAboutDialogCmd() {
 
 QCoro::Task<> MainViewModel::ExecuteOpenDocumentationCmd() {
     std::function<void()> open = [handler = m_documentHandler] { handler->OpenDocumentation(); };
-    co_await OpenExternalResourceAsync(std::move(open), QStringLiteral("documentation"));
+    co_await OpenExternalResourceAsync(std::move(open), tr("documentation"));
 }
 
 } // namespace Kestu::Tarnwick::ViewModels

@@ -34,13 +34,56 @@ private slots:
         QVERIFY(!QFileInfo::exists(File()));
     }
 
-    void constructionFailsWithoutTheFolder() {
-        WriteBytes(Folder(), "in the way");
-        QVERIFY_THROWS_EXCEPTION(
-            Storage::IoError,
-            ThemeSettingsService(std::make_shared<AppDataService>("Kestu.Tarnwick"), m_logger));
+    void constructionRefusesANullDataService() {
         QVERIFY_THROWS_EXCEPTION(Kestu::Support::ArgumentNullError,
                                  ThemeSettingsService(nullptr, m_logger));
+    }
+
+    // The data folder cannot be created: the service is built all the same, warns once naming
+    // the folder with the error, reads as "Dark", and each save asks for the folder again.
+    void uncreatableDataFolder_data() {
+        QTest::addColumn<QString>("obstacle"); // a file where a folder is needed
+        QTest::newRow("data home is a file") << "home";
+        QTest::newRow("product folder is a file") << "home/Kestu.Tarnwick";
+    }
+
+    void uncreatableDataFolder() {
+        QFETCH(QString, obstacle);
+        QDir().mkpath(m_data->filePath("home"));
+        const QString obstaclePath = m_data->filePath(obstacle);
+        QDir().rmdir(obstaclePath);
+        WriteBytes(obstaclePath, "in the way");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->filePath("home")));
+
+        ThemeSettingsService service(std::make_shared<AppDataService>("Kestu.Tarnwick"), m_logger);
+
+        auto records = m_logger->Records();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].Level, LogLevel::Warning);
+        QCOMPARE(records[0].Template,
+                 QStringLiteral("Data folder '{Folder}' could not be created; starting with the "
+                                "default theme"));
+        QCOMPARE(records[0].Field("Folder").toString(), m_data->filePath("home/Kestu.Tarnwick"));
+        QVERIFY(Is<Storage::IoError>(records[0].Error));
+        QCOMPARE(service.LoadTheme(), QStringLiteral("Dark"));
+
+        // A save while the obstacle stays: the usual save warning, nothing thrown.
+        m_logger->Clear();
+        QVERIFY(!AwaitError(service.SaveThemeAsync(QStringLiteral("Light"))));
+        records = m_logger->Records();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].Template, QStringLiteral("Theme setting could not be saved"));
+        QVERIFY(Is<Storage::IoError>(records[0].Error));
+
+        // Once the folder can be made, the next save makes it and stores the value.
+        QVERIFY(QFile::remove(obstaclePath));
+        QDir().mkpath(m_data->filePath("home"));
+        m_logger->Clear();
+        QVERIFY(!AwaitError(service.SaveThemeAsync(QStringLiteral("Light"))));
+        QVERIFY(m_logger->Records().isEmpty());
+        QCOMPARE(ReadBytes(m_data->filePath("home/Kestu.Tarnwick/ThemeSettings.json")),
+                 QByteArray("\"Light\""));
+        QCOMPARE(service.LoadTheme(), QStringLiteral("Light"));
     }
 
     void loadTheme_data() {

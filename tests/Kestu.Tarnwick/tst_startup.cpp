@@ -15,6 +15,8 @@
 #include "Kestu.Tarnwick/Services/IProductCatalog.h"
 #include "Kestu.Tarnwick/Services/IThemeManager.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -35,6 +37,20 @@ private slots:
         QVERIFY(Controls::Core::ApplicationTheme::Current()->RequestedThemeVariant() !=
                 Controls::Core::ThemeVariant::Default);
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Kestu.Tarnwick"));
+    }
+
+    // The installed desktop entry matches the program's windows to its launcher: its file name
+    // is the desktop file name (the Wayland app id) and its StartupWMClass the application name
+    // (the window class on X11).
+    void desktopEntryMatchesTheProgram() {
+        StartedApp started(false);
+        QFile entry(QStringLiteral(KESTU_DESKTOP_ENTRY));
+        QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
+        QCOMPARE(QFileInfo(entry).completeBaseName(), QGuiApplication::desktopFileName());
+        QVERIFY(lines.contains(QStringLiteral("StartupWMClass=") +
+                               QCoreApplication::applicationName()));
+        QVERIFY(lines.contains(QStringLiteral("Icon=") + QGuiApplication::desktopFileName()));
     }
 
     void compositionRegistersServicesInItsTableOrder() {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 #include <sys/stat.h>
 
@@ -129,6 +130,60 @@ private slots:
         QTRY_COMPARE(Read(file), QByteArray("\"Dark\""));
         QCOMPARE(ApplicationTheme::Current()->RequestedThemeVariant(), ThemeVariant::Dark);
     }
+
+    // A data folder that cannot be created (a file has its name) does not stop the program: it
+    // starts dark with its window, warns naming the folder, and a switch changes the appearance
+    // and tries to save again, which fails with the usual warning.
+    void uncreatableDataFolderLeavesTheProgramRunningDark() {
+        KestuWarnings warnings;
+        StartedApp started(true, [](const QString& dataHome) {
+            QFile obstacle(dataHome + QStringLiteral("/Kestu.Tarnwick"));
+            QVERIFY(obstacle.open(QIODevice::WriteOnly));
+        });
+        const QString folder = started.dataHome.filePath(QStringLiteral("Kestu.Tarnwick"));
+
+        QVERIFY(QTest::qWaitForWindowExposed(started.Window()));
+        QCOMPARE(ApplicationTheme::Current()->RequestedThemeVariant(), ThemeVariant::Dark);
+        QVERIFY(started.ViewModel()->IsDarkTheme());
+        QCOMPARE(warnings.messages.size(), 1);
+        QVERIFY2(warnings.messages[0].startsWith(
+                     QStringLiteral("Data folder '%1' could not be created; starting with the "
+                                    "default theme (")
+                         .arg(folder)),
+                 qPrintable(warnings.messages[0]));
+
+        started.ViewModel()->SetIsDarkTheme(false);
+        QCOMPARE(ApplicationTheme::Current()->RequestedThemeVariant(), ThemeVariant::Light);
+        QTRY_COMPARE(warnings.messages.size(), 2);
+        QVERIFY2(
+            warnings.messages[1].startsWith(QStringLiteral("Theme setting could not be saved (")),
+            qPrintable(warnings.messages[1]));
+        QVERIFY(QFileInfo(folder).isFile());
+        QVERIFY(started.Window()->isVisible());
+    }
+
+private:
+    // The warnings of the program's "kestu" logging category while it lives.
+    struct KestuWarnings {
+        inline static QStringList* sink = nullptr;
+        QStringList messages;
+        QtMessageHandler previous;
+
+        KestuWarnings() {
+            sink = &messages;
+            QLoggingCategory::setFilterRules(QStringLiteral("kestu.warning=true"));
+            previous = qInstallMessageHandler(
+                [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+                    if (type == QtWarningMsg && qstrcmp(context.category, "kestu") == 0)
+                        sink->append(message);
+                });
+        }
+        ~KestuWarnings() {
+            qInstallMessageHandler(previous);
+            QLoggingCategory::setFilterRules(QString());
+            sink = nullptr;
+        }
+    };
 };
 
 QTEST_MAIN(ThemePreferenceTest)

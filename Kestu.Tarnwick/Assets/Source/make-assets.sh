@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Renders the PNG and ICO assets from the SVG sources beside this script.
-# Needs rsvg-convert (Debian librsvg2-bin) and convert (Debian imagemagick); the build does not.
+# Renders the PNG and ICO assets and the installed theme icons from the SVG sources beside this
+# script. Needs rsvg-convert (Debian librsvg2-bin) and convert (Debian imagemagick), which
+# `tools/setup.sh assets` installs; the build does not.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 images="$here/../Images"
@@ -14,3 +15,7 @@ for size in 16 32 48; do
 done
 convert "$tmp/16.png" "$tmp/32.png" "$tmp/48.png" "$icons/kestu.tarnwick.ico"
 rm -rf "$tmp"
+# The program's icon in the hicolor icon theme, one PNG per size the theme lists for applications.
+for size in 16 22 24 32 48 64 128 256; do
+    rsvg-convert -w $size -h $size "$here/kestu-tarnwick-icon.svg" -o "$icons/hicolor/$size.png"
+done
