@@ -11,6 +11,17 @@ ColumnLayout {
         cellWidth: 130
     }
 
+    component DropdownCell: DropdownComboBox {
+        required property var modelData
+
+        model: ["Light", "Dark"]
+        Layout.preferredWidth: 130
+        pointerOver: modelData.hover
+        focused: modelData.focus
+        dropDownOpen: modelData.open
+        enabled: !modelData.disabled
+    }
+
     spacing: 4
 
     SectionTitle {
@@ -79,48 +90,24 @@ ColumnLayout {
         FieldRow {
             name: "DropdownComboBox"
 
-            control: DropdownComboBox {
-                required property var modelData
-
-                model: ["Light", "Dark"]
-                Layout.preferredWidth: 130
-                pointerOver: modelData.hover
-                focused: modelData.focus
-                dropDownOpen: modelData.open
-                enabled: !modelData.disabled
+            control: DropdownCell {
             }
         }
 
         FieldRow {
             name: "nonSearchable"
 
-            control: DropdownComboBox {
-                required property var modelData
-
+            control: DropdownCell {
                 nonSearchable: true
-                model: ["Light", "Dark"]
-                Layout.preferredWidth: 130
-                pointerOver: modelData.hover
-                focused: modelData.focus
-                dropDownOpen: modelData.open
-                enabled: !modelData.disabled
             }
         }
 
         FieldRow {
             name: "accentHold"
 
-            control: DropdownComboBox {
-                required property var modelData
-
+            control: DropdownCell {
                 nonSearchable: true
                 accentHold: true
-                model: ["Light", "Dark"]
-                Layout.preferredWidth: 130
-                pointerOver: modelData.hover
-                focused: modelData.focus
-                dropDownOpen: modelData.open
-                enabled: !modelData.disabled
             }
         }
 
