@@ -3,6 +3,7 @@
 #include "Kestu.Controls.Core/ApplicationTheme.h"
 #include "Kestu.Controls.Core/ControlStyle.h"
 #include "Kestu.Controls.Core/ControlTheme.h"
+#include "Kestu.Controls.Core/Typeface.h"
 #include "Kestu.Controls.Core/WindowLoader.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/AppResources.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/ThemeColors.h"
@@ -15,6 +16,7 @@ void PrepareApplication() {
     Core::ApplicationTheme* theme = Core::ApplicationTheme::Current();
     theme->Resources().AddMerged(new Tarnwick::Views::ResourceDictionaries::ThemeColors);
     theme->Resources().AddMerged(new Tarnwick::Views::ResourceDictionaries::AppResources);
+    Core::UseEmbeddedTypeface();
     Core::SelectControlStyle();
     Core::InstallControlTheme();
     theme->SetRequestedThemeVariant(Core::ThemeVariant::Light);

@@ -10,7 +10,8 @@ namespace Kestu::Controls::Gallery {
 
 // Once per process, after the QGuiApplication exists and before any QML is loaded: merges the
 // palette of both variants and the application's geometries into the application resources,
-// selects the control style, installs the control theme and selects the light variant.
+// makes the program's own typeface the default font, selects the control style, installs the
+// control theme and selects the light variant.
 void PrepareApplication();
 
 // Builds the gallery window in the engine (not yet shown); throws std::runtime_error naming the QML

@@ -1,60 +1,21 @@
 #include "Kestu.Tarnwick/Program.h"
 
+#include "Kestu.Controls.Core/Typeface.h"
 #include "Kestu.Tarnwick/App.h"
 #include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
 #include "Kestu.Tarnwick/Translations.h"
 
-#include <QDir>
-#include <QFont>
-#include <QFontDatabase>
 #include <QLoggingCategory>
-#include <QResource>
-
-#include <algorithm>
 
 namespace Kestu::Tarnwick {
-
-namespace {
-
-// Registers the embedded typeface files ("<family>-<style>.otf") from the resource data in place,
-// without a copy or a decompression. Where the system already has every one of those faces, Qt
-// draws with the system's files whatever is registered, so the embedded ones are left unparsed.
-void RegisterEmbeddedFonts() {
-    const QDir fonts(QStringLiteral(":/Kestu.Tarnwick/Fonts"));
-    // Listed without a name filter, which would bring in the regular expression engine.
-    QStringList files = fonts.entryList(QDir::Files);
-    files.removeIf([](const QString& file) { return !file.endsWith(QLatin1String(".otf")); });
-    const bool systemHasAll = std::all_of(files.cbegin(), files.cend(), [](const QString& file) {
-        const QString face = file.chopped(4);
-        const qsizetype dash = face.indexOf(u'-');
-        return dash > 0 && QFontDatabase::styles(face.left(dash)).contains(face.mid(dash + 1));
-    });
-    if (systemHasAll)
-        return;
-    for (const QString& file : files) {
-        const QResource font(fonts.filePath(file));
-        QFontDatabase::addApplicationFontFromData(
-            font.compressionAlgorithm() == QResource::NoCompression
-                ? QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()),
-                                          static_cast<qsizetype>(font.size()))
-                : font.uncompressedData());
-    }
-}
-
-} // namespace
 
 std::unique_ptr<QGuiApplication> Program::BuildApp(int& argc, char** argv) {
     auto application = std::make_unique<QGuiApplication>(argc, argv);
     new App(application.get());
     InstallTranslations(*application);
-    UseProgramFont();
+    Controls::Core::UseEmbeddedTypeface();
     QLoggingCategory::setFilterRules(QStringLiteral("qt.*.debug=false\nqt.*.info=false"));
     return application;
-}
-
-void Program::UseProgramFont() {
-    RegisterEmbeddedFonts();
-    QGuiApplication::setFont(QFont(QStringLiteral("Inter")));
 }
 
 int Program::Main(int argc, char** argv) {

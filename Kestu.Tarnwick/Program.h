@@ -15,9 +15,6 @@ public:
     // Makes the Qt application with its App, the translations of the user's language, the Inter
     // typeface as default font and Qt's own diagnostics from warning upward.
     static std::unique_ptr<QGuiApplication> BuildApp(int& argc, char** argv);
-    // Makes Inter the application's default font, registering the embedded faces where the
-    // system lacks one of them. Needs the QGuiApplication.
-    static void UseProgramFont();
 };
 
 } // namespace Kestu::Tarnwick

@@ -2,6 +2,8 @@
 #include "Kestu.Controls.Gallery/Gallery.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontInfo>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -37,11 +39,12 @@ void CollectClassNames(QQuickItem* item, QSet<QByteArray>& names) {
     }
 }
 
-QQuickItem* FindItem(QQuickItem* item, const QString& objectName) {
+// The first item below item that match accepts, depth first.
+template <typename Match> QQuickItem* FindItem(QQuickItem* item, const Match& match) {
     for (QQuickItem* child : item->childItems()) {
-        if (child->objectName() == objectName)
+        if (match(child))
             return child;
-        if (QQuickItem* found = FindItem(child, objectName))
+        if (QQuickItem* found = FindItem(child, match))
             return found;
     }
     return nullptr;
@@ -61,6 +64,7 @@ private slots:
     void initTestCase() { Gallery::PrepareApplication(); }
     void showsEveryTypeWithoutWarnings_data();
     void showsEveryTypeWithoutWarnings();
+    void drawsTextInTheProgramsTypeface();
 };
 
 void TestGallery::showsEveryTypeWithoutWarnings_data() {
@@ -96,7 +100,9 @@ void TestGallery::showsEveryTypeWithoutWarnings() {
     QVERIFY(Instantiated(classNames, "CheckBox_QML"));
 
     // The switch flips the variant of the open window.
-    auto* variantSwitch = FindItem(window->contentItem(), "VariantSwitch");
+    auto* variantSwitch = FindItem(window->contentItem(), [](QQuickItem* item) {
+        return item->objectName() == QLatin1String("VariantSwitch");
+    });
     QVERIFY(variantSwitch);
     QCOMPARE(variantSwitch->property("checked").toBool(), dark);
     QTest::mouseClick(
@@ -108,6 +114,16 @@ void TestGallery::showsEveryTypeWithoutWarnings() {
     QCOMPARE(variantSwitch->property("checked").toBool(), !dark);
     QTest::qWait(0);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.value(0).toString()));
+}
+
+void TestGallery::drawsTextInTheProgramsTypeface() {
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window = Gallery::LoadGallery(engine);
+    QQuickItem* title = FindItem(window->contentItem(), [](QQuickItem* item) {
+        return item->property("text").toString() == QLatin1String("Kestu.Controls.Gallery");
+    });
+    QVERIFY(title);
+    QCOMPARE(QFontInfo(title->property("font").value<QFont>()).family(), QStringLiteral("Inter"));
 }
 
 QTEST_MAIN(TestGallery)

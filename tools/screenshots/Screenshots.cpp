@@ -7,11 +7,11 @@
 // platform with Qt's software renderer (see `make screenshots`); sends nothing off the machine.
 
 #include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/Typeface.h"
 #include "Kestu.Controls.Gallery/Gallery.h"
 #include "Kestu.MessageDialogs/MessageDialog.h"
 #include "Kestu.Tarnwick/App.h"
 #include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
-#include "Kestu.Tarnwick/Program.h"
 #include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
 #include "Kestu.Tarnwick/Views/MainWindow.h"
 
@@ -121,7 +121,7 @@ int ShootProgram(int argc, char** argv) {
     // Nothing listens there: the update check fails at once and shows no notice.
     settings.DownloadServerBaseAddress = QStringLiteral("https://127.0.0.1:1");
     auto* app = new Tarnwick::App(settings, &application);
-    Tarnwick::Program::UseProgramFont();
+    Controls::Core::UseEmbeddedTypeface();
     app->Initialize();
     Tarnwick::ClassicDesktopLifetime lifetime;
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -158,14 +158,9 @@ int ShootProgram(int argc, char** argv) {
 
 int ShootGallery(int argc, char** argv) {
     QGuiApplication application(argc, argv);
-    Tarnwick::Program::UseProgramFont();
     Controls::Gallery::PrepareApplication();
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window = Controls::Gallery::LoadGallery(engine);
-    if (!window) {
-        Fail(QStringLiteral("the gallery does not load"));
-        return 1;
-    }
     window->show();
     // Tall enough to show every section at once instead of the top of its scroll view.
     if (QTest::qWaitForWindowExposed(window.get()) &&
