@@ -12,7 +12,7 @@ FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
 .PHONY: all setup setup-fuzz configure build run gallery test lint bench test-sanitize fuzz \
-	setup-windows test-windows clean
+	setup-windows test-windows setup-bench clean
 
 all: build
 
@@ -42,8 +42,11 @@ test: build
 lint: build
 	tools/lint.sh $(BUILD_DIR)
 
+setup-bench:
+	@tools/setup.sh bench
+
 # Builds and runs every benchmark under bench/ and prints one table of their figures.
-bench: build
+bench: build setup-bench
 	@bench/run.sh $(BUILD_DIR)
 
 $(ASAN_BUILD_DIR)/build.ninja: | setup

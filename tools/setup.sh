@@ -3,6 +3,7 @@
 #   tools/setup.sh          the native build (make run, make test, make lint, make bench)
 #   tools/setup.sh windows  the cross-built Windows tests of the storage core (make test-windows)
 #   tools/setup.sh fuzz     clang with libFuzzer and its sanitizer runtimes (make fuzz, CI's fuzz step)
+#   tools/setup.sh bench    what the benchmarks need besides the native build (make bench)
 set -euo pipefail
 
 build_tools=(cmake ninja-build git pkg-config)
@@ -20,6 +21,8 @@ native_packages=(
 )
 # clang with libFuzzer and the sanitizer runtimes, for the fuzz targets only.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
+# The private session bus that bench/run.sh starts, and callgrind, which counts instructions.
+bench_packages=(dbus-daemon valgrind)
 
 # The mingw-w64 cross compiler with POSIX threads (std::thread), Wine to run its output, and the
 # header-only test framework of the Windows test executable.
@@ -29,8 +32,9 @@ case "${1:-native}" in
 native) packages=("${build_tools[@]}" "${native_packages[@]}") ;;
 windows) packages=("${build_tools[@]}" "${windows_packages[@]}") ;;
 fuzz) packages=("${build_tools[@]}" "${fuzz_packages[@]}") ;;
+bench) packages=("${build_tools[@]}" "${bench_packages[@]}") ;;
 *)
-    echo "usage: $0 [native|windows|fuzz]" >&2
+    echo "usage: $0 [native|windows|fuzz|bench]" >&2
     exit 2
     ;;
 esac
