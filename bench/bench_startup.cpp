@@ -119,11 +119,22 @@ void Wait(const Process& process, std::chrono::nanoseconds limit, int& status, r
     }
 }
 
+void PrintLog(const std::string& logFile) {
+    std::ifstream log(logFile);
+    for (std::string line; std::getline(log, line);)
+        std::fprintf(stderr, "  %s\n", line.c_str());
+}
+
 bool EndedWell(int status, bool killed, const std::string& what, const std::string& logFile) {
     if (!killed && WIFEXITED(status) && WEXITSTATUS(status) == 0)
         return true;
-    std::fprintf(stderr, "%s ended without reporting a first frame; its output is in %s\n",
-                 what.c_str(), logFile.c_str());
+    const std::string how = killed ? "was stopped after its time limit"
+                            : WIFSIGNALED(status)
+                                ? "ended by signal " + std::to_string(WTERMSIG(status))
+                                : "ended with exit code " + std::to_string(WEXITSTATUS(status));
+    std::fprintf(stderr, "%s %s without reporting a first frame; its output:\n", what.c_str(),
+                 how.c_str());
+    PrintLog(logFile);
     return false;
 }
 
@@ -141,8 +152,12 @@ std::optional<Sample> RunToFirstFrame(const char* program, const std::string& fr
     Wait(*process, 60s, status, usage, killed);
     long long frame = 0;
     std::ifstream(frameFile) >> frame;
-    if (!EndedWell(status, killed, program, logFile) || frame == 0)
+    if (!EndedWell(status, killed, program, logFile))
         return std::nullopt;
+    if (frame == 0) {
+        std::fprintf(stderr, "%s ended without writing %s\n", program, frameFile.c_str());
+        return std::nullopt;
+    }
     return Sample{static_cast<double>(frame - process->Start) / 1e6,
                   static_cast<double>(usage.ru_maxrss) / 1024};
 }
@@ -158,8 +173,8 @@ std::optional<double> PeakRssOverFirstSecond(const char* program, const std::str
     bool killed = false;
     Wait(*process, 1s, status, usage, killed);
     if (!killed) {
-        std::fprintf(stderr, "%s ended within its first second; its output is in %s\n", program,
-                     logFile.c_str());
+        std::fprintf(stderr, "%s ended within its first second; its output:\n", program);
+        PrintLog(logFile);
         return std::nullopt;
     }
     return static_cast<double>(usage.ru_maxrss) / 1024;
