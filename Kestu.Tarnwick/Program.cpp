@@ -2,14 +2,17 @@
 
 #include "Kestu.Tarnwick/App.h"
 #include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
+#include "Kestu.Tarnwick/Views/MainWindow.h"
 
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLoggingCategory>
+#include <QQmlComponent>
 #include <QResource>
 
 #include <algorithm>
+#include <thread>
 
 namespace Kestu::Tarnwick {
 
@@ -40,21 +43,34 @@ void RegisterEmbeddedFonts() {
     }
 }
 
-} // namespace
-
-std::unique_ptr<QGuiApplication> Program::BuildApp(int& argc, char** argv) {
+// The Qt application with its App; the default font names a family that nothing has resolved yet.
+std::unique_ptr<QGuiApplication> MakeApplication(int& argc, char** argv) {
     auto application = std::make_unique<QGuiApplication>(argc, argv);
     new App(application.get());
-    RegisterEmbeddedFonts();
     QGuiApplication::setFont(QFont(QStringLiteral("Inter")));
     QLoggingCategory::setFilterRules(QStringLiteral("qt.*.debug=false\nqt.*.info=false"));
     return application;
 }
 
+} // namespace
+
+std::unique_ptr<QGuiApplication> Program::BuildApp(int& argc, char** argv) {
+    auto application = MakeApplication(argc, argv);
+    RegisterEmbeddedFonts();
+    return application;
+}
+
 int Program::Main(int argc, char** argv) {
-    auto application = BuildApp(argc, argv);
+    auto application = MakeApplication(argc, argv);
     App* app = App::Current();
-    app->Initialize();
+    {
+        // The font database is thread-safe: a worker reads the system's fonts and registers the
+        // embedded ones while this thread loads the main window's QML types (kept by the
+        // engine). The two meet before the first item, which resolves fonts, is made.
+        const std::jthread fonts(RegisterEmbeddedFonts);
+        app->Initialize();
+        const QQmlComponent mainWindowTypes(&app->Engine(), Views::MainWindow::Source());
+    }
     ClassicDesktopLifetime lifetime;
     app->OnFrameworkInitializationCompleted(&lifetime);
     return lifetime.Start();

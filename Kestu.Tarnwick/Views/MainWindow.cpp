@@ -32,9 +32,12 @@ MainWindow::MainWindow(QQmlEngine& engine, QObject* parent)
 
 MainWindow::~MainWindow() = default;
 
+QUrl MainWindow::Source() {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Kestu/Tarnwick/Views/MainWindow.qml"));
+}
+
 void MainWindow::InitializeComponent(QQmlEngine& engine) {
-    QQmlComponent component(
-        &engine, QUrl(QStringLiteral("qrc:/qt/qml/Kestu/Tarnwick/Views/MainWindow.qml")));
+    QQmlComponent component(&engine, Source());
     QObject* root = component.createWithInitialProperties(
         {{QStringLiteral("viewModel"), QVariant::fromValue<QObject*>(nullptr)}});
     m_window.reset(qobject_cast<QQuickWindow*>(root));

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
 
 #include <memory>
 
@@ -22,6 +23,9 @@ class MainWindow : public QObject {
 public:
     explicit MainWindow(QQmlEngine& engine, QObject* parent = nullptr);
     ~MainWindow() override;
+
+    // The QML file the window is built from.
+    static QUrl Source();
 
     QQuickWindow* Window() const { return m_window.get(); }
     QObject* DataContext() const { return m_dataContext; }
