@@ -25,8 +25,12 @@ MainWindow::MainWindow(QQmlEngine& engine, QObject* parent)
     : QObject(parent) {
     InitializeComponent(engine);
     m_window->setTitle(QStringLiteral("Kestu.Tarnwick"));
-    m_window->setIcon(DialogServices::IconHelper::CreateWindowIconFromAsset(
-        QStringLiteral("Kestu.Tarnwick/Assets/Icons/kestu.tarnwick.ico")));
+    // The icon is decoded once the first frame is up, which comes that much sooner; the title
+    // bar shows it a moment later.
+    connect(this, &MainWindow::Loaded, this, [this] {
+        m_window->setIcon(DialogServices::IconHelper::CreateWindowIconFromAsset(
+            QStringLiteral("Kestu.Tarnwick/Assets/Icons/kestu.tarnwick.ico")));
+    });
     connect(this, &MainWindow::DataContextChanged, this, &MainWindow::OnDataContextChanged);
 }
 

@@ -17,7 +17,8 @@ namespace Kestu::Tarnwick::Views {
 
 // The program's main window: builds the window from MainWindow.qml and routes every close request
 // (title bar, Exit, Close) through the view model's exit command; the window closes for real once
-// the view model raises CloseRequested. UI thread only.
+// the view model raises CloseRequested. The window icon is set with the first frame. UI thread
+// only.
 class MainWindow : public QObject {
     Q_OBJECT
 public:
