@@ -14,8 +14,8 @@ ASAN_BUILD_DIR ?= build-asan
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup setup-fuzz configure build run gallery screenshots test lint bench package \
-	test-sanitize fuzz setup-windows test-windows clean
+.PHONY: all setup setup-fuzz setup-bench configure build run gallery screenshots test lint bench \
+	package test-sanitize fuzz setup-windows test-windows clean
 
 all: build
 
@@ -61,8 +61,11 @@ lint: build
 package: build
 	cd $(BUILD_DIR) && cpack
 
+setup-bench:
+	@tools/setup.sh bench
+
 # Builds and runs every benchmark under bench/ and prints one table of their figures.
-bench: build
+bench: build setup-bench
 	@bench/run.sh $(BUILD_DIR)
 
 $(ASAN_BUILD_DIR)/build.ninja: | setup

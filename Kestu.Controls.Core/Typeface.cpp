@@ -10,12 +10,14 @@
 
 namespace Kestu::Controls::Core {
 
-namespace {
+void SelectEmbeddedTypeface() {
+    QGuiApplication::setFont(QFont(QStringLiteral("Inter")));
+}
 
-// Registers the embedded typeface files ("<family>-<style>.otf") from the resource data in place,
-// without a copy or a decompression. Where the system already has every one of those faces, Qt
-// draws with the system's files whatever is registered, so the embedded ones are left unparsed.
-void RegisterEmbeddedFonts() {
+// The typeface files ("<family>-<style>.otf") are registered without a copy or a decompression.
+// Where the system already has every one of those faces, Qt draws with the system's files whatever
+// is registered, so the embedded ones are left unparsed.
+void RegisterEmbeddedTypeface() {
     const QDir fonts(QStringLiteral(":/Kestu.Controls.Core/Fonts"));
     // Listed without a name filter, which would bring in the regular expression engine.
     QStringList files = fonts.entryList(QDir::Files);
@@ -37,11 +39,9 @@ void RegisterEmbeddedFonts() {
     }
 }
 
-} // namespace
-
 void UseEmbeddedTypeface() {
-    RegisterEmbeddedFonts();
-    QGuiApplication::setFont(QFont(QStringLiteral("Inter")));
+    RegisterEmbeddedTypeface();
+    SelectEmbeddedTypeface();
 }
 
 } // namespace Kestu::Controls::Core

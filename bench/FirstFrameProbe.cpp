@@ -2,6 +2,11 @@
 // Qt Quick window shown has presented its first frame, it writes the CLOCK_MONOTONIC time in
 // nanoseconds to the file named by KESTU_FIRST_FRAME_FILE and ends the process at once. The
 // program itself is not changed; without the variable the probe does nothing.
+//
+// When the Qt application starts, the probe clears LD_PRELOAD for the processes the program
+// starts (a helper that a library forks, a browser), so that they neither load the probe nor
+// report a frame of their own. Processes that make no Qt application, such as the launchers of
+// valgrind, pass it on.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -50,6 +55,7 @@ private:
 };
 
 void Install() {
+    unsetenv("LD_PRELOAD");
     if (!std::getenv("KESTU_FIRST_FRAME_FILE"))
         return;
     QCoreApplication::instance()->installEventFilter(

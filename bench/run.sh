@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every benchmark of a build (bench_* under <build>/bench) and prints their figures as one
 # table, headed by the machine they ran on. The benchmarks that show windows run under a private
-# Xvfb with Qt's software renderer (QT_QPA_PLATFORM=xcb, QT_QUICK_BACKEND=software), so the
-# figures do not depend on the desktop they were started from.
+# Xvfb with Qt's software renderer (QT_QPA_PLATFORM=xcb, QT_QUICK_BACKEND=software) and with a
+# private session bus, as a desktop session has one, so the figures do not depend on the desktop
+# they were started from.
 #   bench/run.sh build
 set -euo pipefail
 build_dir="${1:-build}"
@@ -12,9 +13,11 @@ machine="${cpu:-unknown CPU}, $(nproc) cores, $(free -g | awk '/^Mem:/ {print $2
 
 # A private X server on a free display, whose number it writes to fd 3.
 display_file=$(mktemp)
+bus_file=$(mktemp)
+bus_pid=
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
+trap 'kill "$xvfb_pid" $bus_pid 2>/dev/null || true; rm -f "$display_file" "$bus_file"' EXIT
 for _ in $(seq 100); do
     [ -s "$display_file" ] && break
     sleep 0.1
@@ -22,6 +25,18 @@ done
 display=$(head -1 "$display_file")
 [ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=software
+
+# A private session bus, which writes its address to fd 3. Without any bus, libdbus would start
+# dbus-launch in every program that asks whether accessibility is on, and wait for it.
+dbus-daemon --session --nofork --print-address=3 3>"$bus_file" >/dev/null 2>&1 &
+bus_pid=$!
+for _ in $(seq 100); do
+    [ -s "$bus_file" ] && break
+    sleep 0.1
+done
+bus=$(head -1 "$bus_file")
+[ -n "$bus" ] || { echo "dbus-daemon did not start" >&2; exit 1; }
+export DBUS_SESSION_BUS_ADDRESS="$bus"
 
 figures=()
 for bench in $(find "$build_dir/bench" -maxdepth 1 -type f -name 'bench_*' -perm -u+x | sort); do
@@ -37,7 +52,7 @@ done
 
 echo
 echo "Benchmarks on: $machine"
-echo "Windows: Xvfb display :$display, Qt software renderer"
+echo "Windows: Xvfb display :$display, Qt software renderer; a private session bus"
 echo
 {
     printf 'figure\tvalue\ttarget\tresult\n'

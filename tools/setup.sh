@@ -5,6 +5,7 @@
 #   tools/setup.sh fuzz     clang with libFuzzer and its sanitizer runtimes (make fuzz, CI's fuzz step)
 #   tools/setup.sh assets   the renderers of Kestu.Tarnwick/Assets/Source/make-assets.sh
 #   tools/setup.sh install-check  debootstrap, for tools/check-package-install.sh
+#   tools/setup.sh bench    what the benchmarks need besides the native build (make bench)
 set -euo pipefail
 
 build_tools=(cmake ninja-build git pkg-config dpkg-dev)
@@ -27,6 +28,8 @@ native_packages=(
 )
 # clang with libFuzzer and the sanitizer runtimes, for the fuzz targets only.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
+# The private session bus that bench/run.sh starts, and callgrind, which counts instructions.
+bench_packages=(dbus-daemon valgrind)
 
 # The mingw-w64 cross compiler with POSIX threads (std::thread), Wine to run its output, and the
 # header-only test framework of the Windows test executable.
@@ -40,8 +43,9 @@ windows) packages=("${build_tools[@]}" "${windows_packages[@]}") ;;
 fuzz) packages=("${build_tools[@]}" "${fuzz_packages[@]}") ;;
 assets) packages=("${assets_packages[@]}") ;;
 install-check) packages=("${install_check_packages[@]}") ;;
+bench) packages=("${build_tools[@]}" "${bench_packages[@]}") ;;
 *)
-    echo "usage: $0 [native|windows|fuzz|assets|install-check]" >&2
+    echo "usage: $0 [native|windows|fuzz|bench|assets|install-check]" >&2
     exit 2
     ;;
 esac

@@ -21,17 +21,24 @@ MainWindow::MainWindow(QQmlEngine& engine, QObject* parent)
     : QObject(parent) {
     InitializeComponent(engine);
     m_window->setTitle(QStringLiteral("Kestu.Tarnwick"));
-    m_window->setIcon(DialogServices::IconHelper::CreateWindowIconFromAsset(
-        QStringLiteral("Kestu.Tarnwick/Assets/Icons/kestu.tarnwick.ico")));
+    // The icon is decoded once the first frame is up, which comes that much sooner; the title
+    // bar shows it a moment later.
+    connect(this, &MainWindow::Loaded, this, [this] {
+        m_window->setIcon(DialogServices::IconHelper::CreateWindowIconFromAsset(
+            QStringLiteral("Kestu.Tarnwick/Assets/Icons/kestu.tarnwick.ico")));
+    });
     connect(this, &MainWindow::DataContextChanged, this, &MainWindow::OnDataContextChanged);
 }
 
 MainWindow::~MainWindow() = default;
 
+QUrl MainWindow::Source() {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Kestu/Tarnwick/Views/MainWindow.qml"));
+}
+
 void MainWindow::InitializeComponent(QQmlEngine& engine) {
     m_window = Controls::Core::LoadWindow(
-        engine, QUrl(QStringLiteral("qrc:/qt/qml/Kestu/Tarnwick/Views/MainWindow.qml")),
-        {{QStringLiteral("viewModel"), QVariant::fromValue<QObject*>(nullptr)}});
+        engine, Source(), {{QStringLiteral("viewModel"), QVariant::fromValue<QObject*>(nullptr)}});
     m_window->setMinimumHeight(ViewModels::MainViewModel::MinimumWindowHeight);
     m_window->resize(m_window->width(), ViewModels::MainViewModel::DefaultWindowHeight);
     Controls::Core::PlaceWindow(*m_window, Controls::Core::WindowStartupLocation::CenterScreen);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
 
 #include <memory>
 
@@ -16,12 +17,16 @@ namespace Kestu::Tarnwick::Views {
 
 // The program's main window: builds the window from MainWindow.qml and routes every close request
 // (title bar, Exit, Close) through the view model's exit command; the window closes for real once
-// the view model raises CloseRequested. UI thread only.
+// the view model raises CloseRequested. The window icon is set with the first frame. UI thread
+// only.
 class MainWindow : public QObject {
     Q_OBJECT
 public:
     explicit MainWindow(QQmlEngine& engine, QObject* parent = nullptr);
     ~MainWindow() override;
+
+    // The QML file the window is built from.
+    static QUrl Source();
 
     QQuickWindow* Window() const { return m_window.get(); }
     QObject* DataContext() const { return m_dataContext; }

@@ -277,8 +277,9 @@ private slots:
 
     void windowIconComesFromTheIcoAsset() {
         StartedApp started;
+        // Set with the first frame.
+        QTRY_VERIFY(!started.Window()->icon().isNull());
         const QIcon icon = started.Window()->icon();
-        QVERIFY(!icon.isNull());
         const QList<QSize> sizes = icon.availableSizes();
         QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)),
                  qPrintable(QDebug::toString(sizes)));

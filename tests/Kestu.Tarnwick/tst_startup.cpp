@@ -101,7 +101,8 @@ private slots:
         auto* viewModel = started.ViewModel();
         QCOMPARE(started.app->MainWindow()->DataContext(), viewModel);
         QCOMPARE(viewModel->SelectedProductViewModel(), viewModel->Applications().first());
-        QVERIFY(!window->icon().isNull());
+        // Set with the first frame.
+        QTRY_VERIFY(!window->icon().isNull());
     }
 
     // The view model has chosen the first product before the window is made, so its card is

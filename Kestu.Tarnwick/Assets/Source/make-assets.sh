@@ -6,9 +6,12 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 images="$here/../Images"
 icons="$here/../Icons"
-for name in kestu-tarnwick brindlepad corvantis wexholm; do
-    rsvg-convert -w 128 -h 128 "$here/$name-icon.svg" -o "$images/$name-icon.png"
+# Each image at twice the size it is shown at, for high-density screens: the product cards show
+# the product icons at 34 px, the about window the program's icon at 60 px.
+for name in brindlepad corvantis wexholm; do
+    rsvg-convert -w 68 -h 68 "$here/$name-icon.svg" -o "$images/$name-icon.png"
 done
+rsvg-convert -w 120 -h 120 "$here/kestu-tarnwick-icon.svg" -o "$images/kestu-tarnwick-icon.png"
 tmp=$(mktemp -d)
 for size in 16 32 48; do
     rsvg-convert -w $size -h $size "$here/kestu-tarnwick-icon.svg" -o "$tmp/$size.png"
