@@ -43,13 +43,20 @@ run: build
 gallery: build
 	@tools/run.sh $(BUILD_DIR)/Kestu.Controls.Gallery/Kestu.Controls.Gallery
 
-# Renders the windows and the gallery, light and dark, into $(BUILD_DIR)/screenshots/.
+# Renders the windows (in the user's language) and the gallery, light and dark, into
+# $(BUILD_DIR)/screenshots/, and the README's pictures of the English main window into docs/.
 screenshots: build
 	rm -rf $(BUILD_DIR)/screenshots
 	QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software \
 		$(BUILD_DIR)/tools/screenshots/kestu_screenshots program $(BUILD_DIR)/screenshots
 	QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software \
 		$(BUILD_DIR)/tools/screenshots/kestu_screenshots gallery $(BUILD_DIR)/screenshots
+	env -u LANGUAGE LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software \
+		$(BUILD_DIR)/tools/screenshots/kestu_screenshots program $(BUILD_DIR)/screenshots/english
+	for appearance in light dark; do \
+		convert $(BUILD_DIR)/screenshots/english/main-$$appearance.png -strip +dither -colors 64 \
+			docs/main-$$appearance.png || exit 1; \
+	done
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

@@ -3,8 +3,9 @@
 //                                        five message-dialog kinds and the error dialog of a
 //                                        failed documentation opening
 //   kestu_screenshots gallery <folder>   the controls gallery
-// each in the light and the dark appearance, with the program's font. Meant for the offscreen
-// platform with Qt's software renderer (see `make screenshots`); sends nothing off the machine.
+// each in the light and the dark appearance, with the program's font; the program's windows in the
+// user's language, as the program speaks it (`LANGUAGE=de`). Meant for the offscreen platform
+// with Qt's software renderer (see `make screenshots`); sends nothing off the machine.
 
 #include "Kestu.Controls.Core/ApplicationTheme.h"
 #include "Kestu.Controls.Core/Typeface.h"
@@ -12,6 +13,7 @@
 #include "Kestu.MessageDialogs/MessageDialog.h"
 #include "Kestu.Tarnwick/App.h"
 #include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
+#include "Kestu.Tarnwick/Translations.h"
 #include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
 #include "Kestu.Tarnwick/Views/MainWindow.h"
 
@@ -121,6 +123,7 @@ int ShootProgram(int argc, char** argv) {
     // Nothing listens there: the update check fails at once and shows no notice.
     settings.DownloadServerBaseAddress = QStringLiteral("https://127.0.0.1:1");
     auto* app = new Tarnwick::App(settings, &application);
+    Tarnwick::InstallTranslations(application);
     Controls::Core::UseEmbeddedTypeface();
     app->Initialize();
     Tarnwick::ClassicDesktopLifetime lifetime;
