@@ -1,4 +1,4 @@
-#include "StyleHarness.h"
+#include "tests/Support/StyleHarness.h"
 
 #include <QtTest>
 
