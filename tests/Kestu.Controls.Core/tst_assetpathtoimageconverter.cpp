@@ -1,7 +1,7 @@
 #include "Kestu.Controls.Core/AssetLocator.h"
 #include "Kestu.Controls.Core/ValueConverters/AssetPathToImageConverter.h"
 #include "Kestu.Support/Errors.h"
-#include "tests/Support/QuickTestWindow.h"
+#include "tests/Support/WindowDriver.h"
 
 #include <QQmlEngineExtensionPlugin>
 #include <QResource>

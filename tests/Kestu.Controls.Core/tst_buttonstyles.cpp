@@ -1,4 +1,4 @@
-#include "StyleHarness.h"
+#include "tests/Support/StyleHarness.h"
 
 #include <QtTest>
 
@@ -345,7 +345,7 @@ void TestButtonStyles::childIcons() {
 
     QCOMPARE(icon->width(), size);
     QCOMPARE(icon->height(), size);
-    QTRY_COMPARE(icon->property("foreground").value<QColor>(), PaletteColor(colour));
+    QTRY_COMPARE(icon->property("foreground").value<QColor>(), PaletteColour(colour));
     // Centred in the content box less the left margin.
     auto* content = icon->parentItem();
     const double centre = icon->x() + icon->width() / 2;
@@ -390,13 +390,13 @@ void TestButtonStyles::glyphTypesColourChildIcons() {
     button->setEnabled(!disabled);
     QObject* icon = window.Part(button, "ChildPathIcon");
     QVERIFY(icon);
-    QTRY_COMPARE(icon->property("foreground").value<QColor>(), PaletteColor(colour));
+    QTRY_COMPARE(icon->property("foreground").value<QColor>(), PaletteColour(colour));
 }
 
 void TestButtonStyles::layoutButtonRoundsOnlyItsBottomCorners() {
     Window window(QStringLiteral("LayoutButton { objectName: \"subject\"; x: 40; y: 40 }"));
     QVERIFY2(window.IsValid(), qPrintable(window.Errors()));
-    const QColor border = PaletteColor(CSDefault);
+    const QColor border = PaletteColour(CSDefault);
     const QImage frame = window.Get()->grabWindow();
     QCOMPARE(frame.pixelColor(40, 40), border);
     QCOMPARE(frame.pixelColor(56, 40), border);
@@ -427,13 +427,13 @@ void TestButtonStyles::recoloursWhenTheVariantChanges() {
     Window window(QStringLiteral("RegularButton { objectName: \"subject\"; x: 40; y: 40 }"));
     QVERIFY2(window.IsValid(), qPrintable(window.Errors()));
     QObject* presenter = window.Part(window.Item("subject"), "PART_ContentPresenter");
-    const QColor light = PaletteColor(CFDefault);
+    const QColor light = PaletteColour(CFDefault);
     QCOMPARE(Read(presenter, "color").value<QColor>(), light);
 
     SelectVariant(true);
-    QVERIFY(PaletteColor(CFDefault) != light);
-    QTRY_COMPARE(Read(presenter, "color").value<QColor>(), PaletteColor(CFDefault));
-    QTRY_COMPARE(Read(presenter, "foreground").value<QColor>(), PaletteColor(TFPrimary));
+    QVERIFY(PaletteColour(CFDefault) != light);
+    QTRY_COMPARE(Read(presenter, "color").value<QColor>(), PaletteColour(CFDefault));
+    QTRY_COMPARE(Read(presenter, "foreground").value<QColor>(), PaletteColour(TFPrimary));
 }
 
 QTEST_MAIN(TestButtonStyles)

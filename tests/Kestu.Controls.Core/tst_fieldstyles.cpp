@@ -1,4 +1,4 @@
-#include "StyleHarness.h"
+#include "tests/Support/StyleHarness.h"
 
 #include "Kestu.Controls.Core/ApplicationTheme.h"
 
@@ -59,7 +59,7 @@ void TestFieldStyles::labels() {
                       .arg(type, disabled ? "false" : "true"));
     QVERIFY2(window.IsValid(), qPrintable(window.Errors()));
     QQuickItem* label = window.Item("subject");
-    QCOMPARE(label->property("color").value<QColor>(), PaletteColor(colour));
+    QCOMPARE(label->property("color").value<QColor>(), PaletteColour(colour));
     QCOMPARE(label->opacity(), opacity);
     QCOMPARE(label->property("font").value<QFont>().pixelSize(), pixelSize);
     QCOMPARE(label->property("leftPadding").toDouble(), 2.0);
@@ -127,7 +127,7 @@ void TestFieldStyles::textBoxAndComboBoxStates() {
     // Text box and combo box share the stock corner radius: the very corner shows the window.
     QCOMPARE(Read(frame, "radius").toDouble(), 4.0);
     QCOMPARE(window.Pixel(control->mapToScene(QPointF(0, 0)).toPoint()),
-             PaletteColor("SolidBackgroundFillColorBase"));
+             PaletteColour("SolidBackgroundFillColorBase"));
 }
 
 // The drop-down's item look belongs to "dropdownComboBox": a regular combo box lists its entries
@@ -283,7 +283,7 @@ void TestFieldStyles::keyboardFocusShowsTheHighlightBorder() {
     QVERIFY(combo->hasActiveFocus());
     QVERIFY(highlight->isVisible());
     QCOMPARE(Read(highlight, "color").value<QColor>().alpha(), 0);
-    QCOMPARE(Read(highlight, "border.color").value<QColor>(), PaletteColor(Accent));
+    QCOMPARE(Read(highlight, "border.color").value<QColor>(), PaletteColour(Accent));
     QCOMPARE(Read(highlight, "border.width").toDouble(), 1.5);
 }
 
@@ -356,18 +356,21 @@ void TestFieldStyles::dropdownItemLooks() {
     QVERIFY(fade.found && fade.enabled);
     QCOMPARE(fade.duration, 80);
 
-    QCOMPARE(Read(plain, "color").value<QColor>(), PaletteColor("SubtleFillColorSecondary", 0));
-    QCOMPARE(Read(selected, "color").value<QColor>(), PaletteColor("SystemAccentColorLight2", 0.6));
+    QCOMPARE(Read(plain, "color").value<QColor>(), PaletteColour("SubtleFillColorSecondary", 0));
+    QCOMPARE(Read(selected, "color").value<QColor>(),
+             PaletteColour("SystemAccentColorLight2", 0.6));
 
     window.Hover(items[0]);
-    QTRY_COMPARE(Read(plain, "color").value<QColor>(), PaletteColor("SubtleFillColorSecondary"));
+    QTRY_COMPARE(Read(plain, "color").value<QColor>(), PaletteColour("SubtleFillColorSecondary"));
     window.Hover(items[1]);
     QTRY_VERIFY(items[1]->property("hovered").toBool());
-    QTRY_COMPARE(Read(plain, "color").value<QColor>(), PaletteColor("SubtleFillColorSecondary", 0));
-    QCOMPARE(Read(selected, "color").value<QColor>(), PaletteColor("SystemAccentColorLight2", 0.6));
+    QTRY_COMPARE(Read(plain, "color").value<QColor>(),
+                 PaletteColour("SubtleFillColorSecondary", 0));
+    QCOMPARE(Read(selected, "color").value<QColor>(),
+             PaletteColour("SystemAccentColorLight2", 0.6));
     for (QQuickItem* item : items)
         QCOMPARE(item->property("contentItem").value<QObject*>()->property("color").value<QColor>(),
-                 PaletteColor(TFPrimary));
+                 PaletteColour(TFPrimary));
 }
 
 void TestFieldStyles::dropdownTextBoxLooks_data() {

@@ -1,4 +1,4 @@
-#include "StyleHarness.h"
+#include "tests/Support/StyleHarness.h"
 
 #include "Kestu.Controls.Core/ApplicationTheme.h"
 
@@ -92,7 +92,7 @@ void TestListStyles::cardLooks() {
     // previous look (selected, then hovered) must not pass for the look in force.
     QTest::qWait(300);
     QCOMPARE(Read(frame, "border.color").value<QColor>(), Expected(border));
-    QCOMPARE(Read(frame, "color").value<QColor>(), PaletteColor("ContentBackgroundColor"));
+    QCOMPARE(Read(frame, "color").value<QColor>(), PaletteColour("ContentBackgroundColor"));
     QCOMPARE(Read(frame, "border.width").toDouble(), 2.0);
     QCOMPARE(Read(frame, "radius").toDouble(), 7.0);
     QCOMPARE(card->property("leftPadding").toDouble(), 10.0);
@@ -107,10 +107,10 @@ void TestListStyles::cardTexts() {
     QQuickItem* title = window.Item("title0");
     QQuickItem* description = window.Item("description0");
     QVERIFY(title && description);
-    QCOMPARE(title->property("color").value<QColor>(), PaletteColor(TFPrimary));
+    QCOMPARE(title->property("color").value<QColor>(), PaletteColour(TFPrimary));
     QCOMPARE(title->property("font").value<QFont>().pixelSize(), 16);
     QCOMPARE(title->property("font").value<QFont>().weight(), QFont::Medium);
-    QCOMPARE(description->property("color").value<QColor>(), PaletteColor(TFSecondary));
+    QCOMPARE(description->property("color").value<QColor>(), PaletteColour(TFSecondary));
     QCOMPARE(description->property("font").value<QFont>().pixelSize(), 12);
     QCOMPARE(description->property("topPadding").toDouble(), 1.0);
 }
@@ -120,7 +120,7 @@ void TestListStyles::cardListDrawsNoHighlight() {
     QVERIFY2(window.IsValid(), qPrintable(window.Errors()));
     QQuickItem* list = window.Item("list");
     QCOMPARE(list->property("highlight").value<QObject*>(), nullptr);
-    const QColor windowBackground = PaletteColor("SolidBackgroundFillColorBase");
+    const QColor windowBackground = PaletteColour("SolidBackgroundFillColorBase");
 
     // The current item is selected, focused and hovered at once.
     list->setProperty("currentIndex", 0);
@@ -179,12 +179,12 @@ void TestListStyles::clickAndArrowKeysSelectCards() {
 
     window.Click(window.Item("item1"));
     QCOMPARE(list->property("currentIndex").toInt(), 1);
-    QTRY_COMPARE(Read(secondBorder, "border.color").value<QColor>(), PaletteColor(Accent));
-    QTRY_COMPARE(Read(firstBorder, "border.color").value<QColor>(), PaletteColor(CSDefault));
+    QTRY_COMPARE(Read(secondBorder, "border.color").value<QColor>(), PaletteColour(Accent));
+    QTRY_COMPARE(Read(firstBorder, "border.color").value<QColor>(), PaletteColour(CSDefault));
 
     window.Key(Qt::Key_Up);
     QCOMPARE(list->property("currentIndex").toInt(), 0);
-    QTRY_COMPARE(Read(firstBorder, "border.color").value<QColor>(), PaletteColor(Accent));
+    QTRY_COMPARE(Read(firstBorder, "border.color").value<QColor>(), PaletteColour(Accent));
 }
 
 void TestListStyles::menuItemLooks_data() {
@@ -308,7 +308,7 @@ void TestListStyles::menuItemParts_data() {
                                           << "visible" << QVariant(true);
     QTest::newRow("parent chevron primary") << "ParentMenuItem"
                                             << "PART_ChevronPath"
-                                            << "foreground" << QVariant(PaletteColor(TFPrimary));
+                                            << "foreground" << QVariant(PaletteColour(TFPrimary));
     QTest::newRow("sub 28 high") << "SubMenuItem"
                                  << ""
                                  << "height" << QVariant(28.0);
@@ -422,7 +422,7 @@ void TestListStyles::menuIconGlyphTypes() {
     QVERIFY(window.Apply(item, states));
     auto* icon = window.Part(item, "PART_IconPresenter")->findChild<QQuickItem*>();
     QVERIFY(icon);
-    QTRY_COMPARE(icon->property("foreground").value<QColor>(), PaletteColor(colour));
+    QTRY_COMPARE(icon->property("foreground").value<QColor>(), PaletteColour(colour));
 }
 
 void TestListStyles::openMenuPaintsNoHighlight() {
@@ -443,7 +443,7 @@ MenuBar {
     QQuickItem* file = window.Item("file");
     QVERIFY(file);
     const QPoint edge = file->mapToScene(QPointF(2, file->height() / 2)).toPoint();
-    const QColor base = PaletteColor("SolidBackgroundFillColorBase");
+    const QColor base = PaletteColour("SolidBackgroundFillColorBase");
     QCOMPARE(window.Pixel(edge), base);
 
     window.Click(file);
@@ -501,7 +501,7 @@ void TestListStyles::tabItemLooks() {
     QCOMPARE(Read(layoutRoot, "color").value<QColor>().alpha(), 0);
     QCOMPARE(Read(layoutRoot, "border.width").toDouble(), 0.0);
     QCOMPARE(tab->property("contentItem").value<QObject*>()->property("color").value<QColor>(),
-             PaletteColor(TFPrimary));
+             PaletteColour(TFPrimary));
 }
 
 void TestListStyles::tabControlShowsThePageOfTheCurrentTab() {
@@ -535,7 +535,7 @@ RegularTabControl {
     QVERIFY(!window.Item("firstPage")->isVisible());
     QTRY_COMPARE(
         Read(window.Part(window.Item("secondTab"), "PART_SelectedPipe"), "color").value<QColor>(),
-        PaletteColor(Accent));
+        PaletteColour(Accent));
 }
 
 void TestListStyles::checkBoxLooks_data() {
@@ -594,7 +594,7 @@ void TestListStyles::checkBoxLooks() {
     else
         QVERIFY(Read(mark, "width").toDouble() < 10.0);
     QCOMPARE(checkBox->property("contentItem").value<QObject*>()->property("color").value<QColor>(),
-             PaletteColor(TFPrimary));
+             PaletteColour(TFPrimary));
 }
 
 void TestListStyles::everyCheckBoxIsStyled() {
@@ -608,7 +608,7 @@ void TestListStyles::everyCheckBoxIsStyled() {
 
     checkBox->forceActiveFocus(Qt::TabFocusReason);
     QObject* box = window.Part(checkBox, "NormalRectangle");
-    QTRY_COMPARE(Read(box, "border.color").value<QColor>(), PaletteColor(Accent));
+    QTRY_COMPARE(Read(box, "border.color").value<QColor>(), PaletteColour(Accent));
     QCOMPARE(Read(box, "border.width").toDouble(), 1.5);
 
     window.Click(checkBox);

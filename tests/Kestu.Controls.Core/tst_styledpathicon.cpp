@@ -2,8 +2,8 @@
 #include "Kestu.Controls.Core/ControlTheme.h"
 #include "Kestu.Controls.Core/PathIcon.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/ThemeColors.h"
-#include "tests/Support/QuickTestWindow.h"
 #include "tests/Support/Resources.h"
+#include "tests/Support/WindowDriver.h"
 
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>

@@ -2,9 +2,9 @@
 #include "Kestu.Controls.Core/ControlTheme.h"
 #include "Kestu.Controls.Core/PathIcon.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/ThemeColors.h"
-#include "StyleHarness.h"
-#include "tests/Support/QuickTestWindow.h"
 #include "tests/Support/Resources.h"
+#include "tests/Support/StyleHarness.h"
+#include "tests/Support/WindowDriver.h"
 
 #include <QElapsedTimer>
 #include <QQmlEngineExtensionPlugin>

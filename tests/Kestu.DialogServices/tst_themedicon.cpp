@@ -1,6 +1,6 @@
 #include "Kestu.Controls.Core/ApplicationTheme.h"
 #include "Kestu.DialogServices/ThemedIcon.h"
-#include "tests/Support/QuickTestWindow.h"
+#include "tests/Support/WindowDriver.h"
 
 #include <QQmlEngineExtensionPlugin>
 #include <QtTest>

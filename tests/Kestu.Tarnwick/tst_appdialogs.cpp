@@ -3,8 +3,8 @@
 #include "Kestu.Dialogs.Core/BasicAboutDialogViewModel.h"
 #include "Kestu.Dialogs.Core/BasicAboutDialogWindow.h"
 #include "Kestu.MessageDialogs/MessageDialog.h"
-#include "tests/Support/QuickTestWindow.h"
 #include "tests/Support/Resources.h"
+#include "tests/Support/WindowDriver.h"
 
 #include <QFontMetricsF>
 #include <QSGRendererInterface>

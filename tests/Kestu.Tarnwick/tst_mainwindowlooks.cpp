@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 
-#include "tests/Support/QuickTestWindow.h"
 #include "tests/Support/Resources.h"
+#include "tests/Support/WindowDriver.h"
 
 #include "Kestu.Controls.Core/ApplicationTheme.h"
 #include "Kestu.Controls.Core/PathIcon.h"

@@ -1,8 +1,8 @@
 #include "Kestu.Controls.Core/ApplicationTheme.h"
 #include "Kestu.Controls.Core/ControlTheme.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/ThemeColors.h"
-#include "tests/Support/QuickTestWindow.h"
 #include "tests/Support/Resources.h"
+#include "tests/Support/WindowDriver.h"
 
 #include <QFont>
 #include <QPalette>

@@ -20,6 +20,13 @@ inline QColor PaletteColour(const QString& key, Controls::Core::ThemeVariant var
     return Controls::Core::ApplicationTheme::Current()->FindResource(key, variant).value<QColor>();
 }
 
+// The palette key's colour with its alpha scaled by opacity.
+inline QColor PaletteColour(const QString& key, double opacity) {
+    QColor colour = PaletteColour(key);
+    colour.setAlphaF(colour.alphaF() * opacity);
+    return colour;
+}
+
 // The object (such as a geometry) of an application resource key; null when there is none.
 inline QObject* ResourceObject(const QString& key) {
     return Controls::Core::ApplicationTheme::Current()->FindResource(key).value<QObject*>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/Support/Resources.h"
+
 #include <QColor>
 #include <QEasingCurve>
 #include <QPoint>
@@ -39,10 +41,7 @@ enum State { Rest = 0, Focus = 1, Hover = 2, Open = 4, Pressed = 8, Disabled = 1
 // distinct, in light and dark, plus the geometry "TestGeometry" (a right triangle); selects the
 // control style; installs the control theme; selects light.
 void InstallPalette();
-// The colour the palette key has in the variant in force.
-QColor PaletteColor(const QString& key);
-// The palette key's colour with its alpha scaled by opacity.
-QColor PaletteColor(const QString& key, double opacity);
+using Kestu::Tests::PaletteColour;
 // A palette key's colour, or a literal colour such as "#00ffffff".
 QColor Expected(const QString& keyOrColour);
 void SelectVariant(bool dark);

@@ -87,4 +87,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(HttpClientFactoryTest)
-#include "tst_HttpClientFactory.moc"
+#include "tst_httpclientfactory.moc"

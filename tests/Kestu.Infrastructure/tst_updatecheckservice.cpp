@@ -536,4 +536,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(UpdateCheckServiceTest)
-#include "tst_UpdateCheckService.moc"
+#include "tst_updatecheckservice.moc"

@@ -136,4 +136,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(UpdateManifestTest)
-#include "tst_UpdateManifest.moc"
+#include "tst_updatemanifest.moc"

@@ -1,4 +1,4 @@
-#include "StyleHarness.h"
+#include "tests/Support/StyleHarness.h"
 
 #include "Kestu.Controls.Core/ApplicationTheme.h"
 #include "Kestu.Controls.Core/ControlStyle.h"
@@ -43,20 +43,9 @@ void InstallPalette() {
     SelectVariant(false);
 }
 
-QColor PaletteColor(const QString& key) {
-    const QVariant value = ApplicationTheme::Current()->FindResource(key);
-    return value.canConvert<QColor>() ? value.value<QColor>() : QColor();
-}
-
-QColor PaletteColor(const QString& key, double opacity) {
-    QColor color = PaletteColor(key);
-    color.setAlphaF(color.alphaF() * opacity);
-    return color;
-}
-
 QColor Expected(const QString& keyOrColour) {
     return keyOrColour.startsWith(u'#') ? QColor::fromString(keyOrColour)
-                                        : PaletteColor(keyOrColour);
+                                        : PaletteColour(keyOrColour);
 }
 
 void SelectVariant(bool dark) {

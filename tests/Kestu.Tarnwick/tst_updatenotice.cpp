@@ -164,4 +164,4 @@ private slots:
 };
 
 QTEST_MAIN(UpdateNoticeTest)
-#include "tst_UpdateNotice.moc"
+#include "tst_updatenotice.moc"

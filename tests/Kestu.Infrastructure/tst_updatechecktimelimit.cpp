@@ -50,4 +50,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(UpdateCheckTimeLimitTest)
-#include "tst_UpdateCheckTimeLimit.moc"
+#include "tst_updatechecktimelimit.moc"

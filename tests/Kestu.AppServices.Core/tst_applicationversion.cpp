@@ -54,4 +54,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(ApplicationVersionTest)
-#include "tst_ApplicationVersion.moc"
+#include "tst_applicationversion.moc"
