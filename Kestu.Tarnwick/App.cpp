@@ -177,8 +177,7 @@ void App::OnFrameworkInitializationCompleted(ClassicDesktopLifetime* lifetime) {
         return;
     auto viewModel = m_services->Get<ViewModels::MainViewModel>();
     viewModel->SelectDefaultApplication();
-    m_mainWindow = std::make_unique<Views::MainWindow>(Engine());
-    m_mainWindow->SetDataContext(viewModel.get());
+    m_mainWindow = std::make_unique<Views::MainWindow>(Engine(), viewModel.get());
     connect(m_mainWindow.get(), &Views::MainWindow::Loaded, this,
             [viewModel = QPointer(viewModel.get())] { LoadViewModelState(viewModel); });
     lifetime->SetMainWindow(m_mainWindow->Window());

@@ -17,9 +17,10 @@ QCoro::Task<> RunExitCommand(QPointer<ViewModels::MainViewModel> viewModel) {
 }
 } // namespace
 
-MainWindow::MainWindow(QQmlEngine& engine, QObject* parent)
-    : QObject(parent) {
-    InitializeComponent(engine);
+MainWindow::MainWindow(QQmlEngine& engine, ViewModels::MainViewModel* viewModel, QObject* parent)
+    : QObject(parent)
+    , m_dataContext(viewModel) {
+    InitializeComponent(engine, viewModel);
     m_window->setTitle(QStringLiteral("Kestu.Tarnwick"));
     // The icon is decoded once the first frame is up, which comes that much sooner; the title
     // bar shows it a moment later.
@@ -28,6 +29,7 @@ MainWindow::MainWindow(QQmlEngine& engine, QObject* parent)
             QStringLiteral("Kestu.Tarnwick/Assets/Icons/kestu.tarnwick.ico")));
     });
     connect(this, &MainWindow::DataContextChanged, this, &MainWindow::OnDataContextChanged);
+    OnDataContextChanged();
 }
 
 MainWindow::~MainWindow() = default;
@@ -36,9 +38,10 @@ QUrl MainWindow::Source() {
     return QUrl(QStringLiteral("qrc:/qt/qml/Kestu/Tarnwick/Views/MainWindow.qml"));
 }
 
-void MainWindow::InitializeComponent(QQmlEngine& engine) {
+void MainWindow::InitializeComponent(QQmlEngine& engine, ViewModels::MainViewModel* viewModel) {
     m_window = Controls::Core::LoadWindow(
-        engine, Source(), {{QStringLiteral("viewModel"), QVariant::fromValue<QObject*>(nullptr)}});
+        engine, Source(),
+        {{QStringLiteral("viewModel"), QVariant::fromValue<QObject*>(viewModel)}});
     m_window->setMinimumHeight(ViewModels::MainViewModel::MinimumWindowHeight);
     m_window->resize(m_window->width(), ViewModels::MainViewModel::DefaultWindowHeight);
     Controls::Core::PlaceWindow(*m_window, Controls::Core::WindowStartupLocation::CenterScreen);

@@ -15,14 +15,14 @@ class MainViewModel;
 
 namespace Kestu::Tarnwick::Views {
 
-// The program's main window: builds the window from MainWindow.qml and routes every close request
-// (title bar, Exit, Close) through the view model's exit command; the window closes for real once
-// the view model raises CloseRequested. The window icon is set with the first frame. UI thread
-// only.
+// The program's main window: builds the window from MainWindow.qml over the given view model and
+// routes every close request (title bar, Exit, Close) through the view model's exit command; the
+// window closes for real once the view model raises CloseRequested. The window icon is set with
+// the first frame. UI thread only.
 class MainWindow : public QObject {
     Q_OBJECT
 public:
-    explicit MainWindow(QQmlEngine& engine, QObject* parent = nullptr);
+    MainWindow(QQmlEngine& engine, ViewModels::MainViewModel* viewModel, QObject* parent = nullptr);
     ~MainWindow() override;
 
     // The QML file the window is built from.
@@ -42,7 +42,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void InitializeComponent(QQmlEngine& engine);
+    void InitializeComponent(QQmlEngine& engine, ViewModels::MainViewModel* viewModel);
     void OnDataContextChanged();
     void Window_OnClosing();
     void ViewModel_CloseRequested();

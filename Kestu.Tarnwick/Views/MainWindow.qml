@@ -24,7 +24,10 @@ Window {
         active: Qt.platform.os === "osx"
         Component.onCompleted: setSource("NativeMenu.qml", {
                 "window": mainWindow,
-                "viewModel": Qt.binding(() => mainWindow.viewModel)
+                "exitAction": exitAction,
+                "toggleThemeAction": toggleThemeAction,
+                "aboutDialogAction": aboutDialogAction,
+                "documentationAction": documentationAction
             })
     }
 
@@ -70,7 +73,11 @@ Window {
                     delegate: SubMenuItem {
                     }
 
+                    // Each command's one action: its menu shows it, the Close button and the
+                    // native menu use it.
                     Action {
+                        id: exitAction
+
                         objectName: "ExitMenuItem"
                         text: qsTr("E&xit")
                         icon.source: IconGeometries.exitApplicationImage
@@ -78,7 +85,7 @@ Window {
                         // qmllint disable unqualified
                         shortcut: StandardKey.Quit
                         // qmllint enable unqualified
-                        enabled: mainWindow.viewModel?.exitApplicationCmd.canExecute ?? false
+                        enabled: mainWindow.viewModel.exitApplicationCmd.canExecute
                         onTriggered: mainWindow.viewModel.exitApplicationCmd.execute()
                     }
                 }
@@ -92,11 +99,13 @@ Window {
                 }
 
                 Action {
+                    id: toggleThemeAction
+
                     objectName: "ToggleThemeMenuItem"
                     text: qsTr("&Toggle Theme")
                     icon.source: IconGeometries.toggleImage
                     icon.color: PathIconStyles.foreground(8, false, enabled, "transparent")
-                    enabled: mainWindow.viewModel?.toggleThemeCmd.canExecute ?? false
+                    enabled: mainWindow.viewModel.toggleThemeCmd.canExecute
                     onTriggered: mainWindow.viewModel.toggleThemeCmd.execute()
                 }
             }
@@ -109,21 +118,25 @@ Window {
                 }
 
                 Action {
+                    id: aboutDialogAction
+
                     objectName: "AboutDialogMenuItem"
                     text: qsTr("&About Dialog")
                     icon.source: IconGeometries.informationDialogImage
-                    enabled: mainWindow.viewModel?.openAboutDialogCmd.canExecute ?? false
+                    enabled: mainWindow.viewModel.openAboutDialogCmd.canExecute
                     onTriggered: mainWindow.viewModel.openAboutDialogCmd.execute()
                 }
 
                 Action {
+                    id: documentationAction
+
                     objectName: "DocumentationMenuItem"
                     text: qsTr("&Documentation")
                     icon.source: IconGeometries.questionImage
                     // qmllint disable unqualified
                     shortcut: StandardKey.HelpContents
                     // qmllint enable unqualified
-                    enabled: mainWindow.viewModel?.openDocumentationCmd.canExecute ?? false
+                    enabled: mainWindow.viewModel.openDocumentationCmd.canExecute
                     onTriggered: mainWindow.viewModel.openDocumentationCmd.execute()
                 }
             }
@@ -151,9 +164,9 @@ Window {
                     focusPolicy: Qt.TabFocus
                     Layout.preferredWidth: 23
                     Layout.preferredHeight: 23
-                    visible: mainWindow.viewModel?.isUpdateAvailable ?? false
-                    enabled: mainWindow.viewModel?.openUpdatePageCmd.canExecute ?? false
-                    Accessible.name: mainWindow.viewModel?.updateMessage ?? ""
+                    visible: mainWindow.viewModel.isUpdateAvailable
+                    enabled: mainWindow.viewModel.openUpdatePageCmd.canExecute
+                    Accessible.name: mainWindow.viewModel.updateMessage
                     onClicked: mainWindow.viewModel.openUpdatePageCmd.execute()
 
                     // The notice quotes the download server: plain text on one line, elided to
@@ -163,7 +176,7 @@ Window {
 
                         objectName: "UpdateAvailableToolTip"
                         visible: updateButton.hovered
-                        text: mainWindow.viewModel?.updateMessage ?? ""
+                        text: mainWindow.viewModel.updateMessage
                         width: Math.min(implicitWidth, mainWindow.width - 2 * margins)
 
                         contentItem: Text {
@@ -191,7 +204,7 @@ Window {
                 ThemeSwitch {
                     objectName: "ThemeSwitchControl"
                     Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
-                    checked: mainWindow.viewModel?.isDarkTheme ?? false
+                    checked: mainWindow.viewModel.isDarkTheme
                     Accessible.name: qsTr("Dark theme")
                     onToggled: mainWindow.viewModel.isDarkTheme = checked
                 }
@@ -205,15 +218,14 @@ Window {
                 Layout.fillHeight: true
                 Layout.topMargin: 10
                 focus: true
-                model: mainWindow.viewModel?.applications ?? []
-                onCurrentIndexChanged: if (mainWindow.viewModel)
-                    mainWindow.viewModel.selectedIndex = currentIndex
+                model: mainWindow.viewModel.applications
+                onCurrentIndexChanged: mainWindow.viewModel.selectedIndex = currentIndex
                 Accessible.role: Accessible.List
                 Accessible.name: qsTr("Applications")
 
                 // Two-way: the view model's selection drives the list, the list's moves drive it.
                 Binding on currentIndex  {
-                    value: mainWindow.viewModel?.selectedIndex ?? -1
+                    value: mainWindow.viewModel.selectedIndex
                 }
 
                 delegate: PanelListBoxItem {
@@ -283,9 +295,8 @@ Window {
 
                 RegularButton {
                     objectName: "CloseButton"
+                    action: exitAction
                     text: qsTr("Close")
-                    enabled: mainWindow.viewModel?.exitApplicationCmd.canExecute ?? false
-                    onClicked: mainWindow.viewModel.exitApplicationCmd.execute()
                 }
             }
         }

@@ -1,19 +1,25 @@
 import QtQuick
+import QtQuick.Controls
 import Qt.labs.platform as Platform
 import Kestu.Tarnwick
 
-// The platform's global menu bar with the application menu, where the platform has one.
+// The platform's global menu bar with the application menu, where the platform has one. Its
+// items run the main window's actions, whose texts carry access keys the platform does not show.
 Platform.MenuBar {
     id: menuBar
 
-    required property MainViewModel viewModel
+    required property Action exitAction
+    required property Action toggleThemeAction
+    required property Action aboutDialogAction
+    required property Action documentationAction
 
     Platform.Menu {
         title: qsTr("File")
 
         Platform.MenuItem {
             text: qsTr("Exit")
-            onTriggered: menuBar.viewModel.exitApplicationCmd.execute()
+            enabled: menuBar.exitAction.enabled
+            onTriggered: menuBar.exitAction.trigger()
         }
     }
 
@@ -22,7 +28,8 @@ Platform.MenuBar {
 
         Platform.MenuItem {
             text: qsTr("Toggle Theme")
-            onTriggered: menuBar.viewModel.toggleThemeCmd.execute()
+            enabled: menuBar.toggleThemeAction.enabled
+            onTriggered: menuBar.toggleThemeAction.trigger()
         }
     }
 
@@ -37,12 +44,14 @@ Platform.MenuBar {
 
         Platform.MenuItem {
             text: qsTr("About")
-            onTriggered: menuBar.viewModel.openAboutDialogCmd.execute()
+            enabled: menuBar.aboutDialogAction.enabled
+            onTriggered: menuBar.aboutDialogAction.trigger()
         }
 
         Platform.MenuItem {
             text: qsTr("Documentation")
-            onTriggered: menuBar.viewModel.openDocumentationCmd.execute()
+            enabled: menuBar.documentationAction.enabled
+            onTriggered: menuBar.documentationAction.trigger()
         }
     }
 }
