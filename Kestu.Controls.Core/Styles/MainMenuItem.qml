@@ -6,7 +6,8 @@ import Kestu.Controls.Core
 // "mainMenuItem": a top-level entry of a menu bar, 28 high on SolidBackgroundFillColorBase. No
 // state paints a highlight: hover, focus, pressed and open keep the primary text; disabled greys
 // it. Its icon presenter is 30 by 30. While the menu bar has the keyboard focus, the current entry
-// is ringed.
+// is ringed. Screen readers see it through MenuBarEntryAccessible (role menu item, the name without
+// the access-key marker, Press opening the menu as a click does).
 T.MenuBarItem {
     id: control
 
@@ -23,10 +24,6 @@ T.MenuBarItem {
     topPadding: 0
     bottomPadding: 0
     hoverEnabled: true
-    // Press opens the entry's menu, as a click does; the name reads without the access-key
-    // marker. Its role for screen readers comes from MenuBarEntryAccessible.
-    Accessible.name: ControlInput.plainText(text)
-    Accessible.onPressAction: ControlInput.click(control)
 
     background: Rectangle {
         objectName: "PART_LayoutRoot"
