@@ -5,8 +5,8 @@
 #include "Kestu.Controls.Core/ControlTheme.h"
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
 #include "Kestu.Controls.Core/Theme.h"
+#include "tests/Support/WindowDriver.h"
 
-#include <QQmlComponent>
 #include <QQmlProperty>
 #include <QtTest>
 
@@ -95,26 +95,17 @@ Transition TransitionOf(QObject* target, const QString& property) {
 Window::Window(const QString& body)
     : m_engine(std::make_unique<QQmlEngine>()) {
     m_engine->addImportPath(QStringLiteral(":/qt/qml"));
-    QQmlComponent component(m_engine.get());
-    component.setData(QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport "
-                                     "QtQuick.Layouts\nimport Kestu.Controls.Core\n"
-                                     "Window {\nwidth: 400\nheight: 300\nvisible: true\n"
-                                     "color: Theme.solidBackgroundFillColorBase\n%1\n}\n")
-                          .arg(body)
-                          .toUtf8(),
-                      QUrl(QStringLiteral("qrc:/StyleTest/Window.qml")));
-    std::unique_ptr<QObject> root(component.create());
-    m_errors = component.errorString();
-    m_window.reset(qobject_cast<QQuickWindow*>(root.get()));
-    if (!m_window)
-        return;
-    root.release();
-    if (!QTest::qWaitForWindowExposed(m_window.get())) {
-        m_window.reset();
-        m_errors = QStringLiteral("window not exposed");
-        return;
-    }
-    QTest::mouseMove(m_window.get(), QPoint(0, 0));
+    m_window = Kestu::Tests::LoadWindow(
+        *m_engine,
+        QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport "
+                       "QtQuick.Layouts\nimport Kestu.Controls.Core\n"
+                       "Window {\nwidth: 400\nheight: 300\nvisible: true\n"
+                       "color: Theme.solidBackgroundFillColorBase\n%1\n}\n")
+            .arg(body)
+            .toUtf8(),
+        true, &m_errors);
+    if (m_window)
+        QTest::mouseMove(m_window.get(), QPoint(0, 0));
 }
 
 Window::~Window() {

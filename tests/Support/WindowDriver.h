@@ -23,21 +23,29 @@
 namespace Kestu::Tests {
 
 // Creates the Window that `qml` describes (imports included) and, when `show`, waits until it is
-// exposed. Null when the QML does not load; the failure is reported through QtTest.
+// exposed. Null when the QML does not load, its root is not a Window or it is not exposed; why is
+// written to `errors` when given, else logged.
 inline std::unique_ptr<QQuickWindow> LoadWindow(QQmlEngine& engine, const QByteArray& qml,
-                                                bool show = true) {
+                                                bool show = true, QString* errors = nullptr) {
+    const auto fail = [errors](const QString& why) {
+        if (errors)
+            *errors = why;
+        else
+            qWarning().noquote() << why;
+        return nullptr;
+    };
     QQmlComponent component(&engine);
     component.setData(qml, QUrl(QStringLiteral("qrc:/test/Window.qml")));
     std::unique_ptr<QObject> object(component.create());
-    if (!object) {
-        qWarning().noquote() << component.errorString();
-        return nullptr;
-    }
+    if (!object)
+        return fail(component.errorString());
     std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(object.release()));
-    if (window && show) {
+    if (!window)
+        return fail(QStringLiteral("the root is not a Window"));
+    if (show) {
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
-            return nullptr;
+            return fail(QStringLiteral("window not exposed"));
     }
     return window;
 }
