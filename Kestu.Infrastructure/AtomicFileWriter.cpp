@@ -21,15 +21,17 @@ AtomicFileWriter::AtomicFileWriter(Storage::IFileSystem& fileSystem, Delay delay
 QCoro::Task<> AtomicFileWriter::WriteAsync(QString targetPath, WriteOperation write) const {
     // Copies, so that the loop does not depend on this object staying alive.
     const AtomicFileWriter writer = *this;
-    for (int attempt = 1;; ++attempt) {
+    for (Storage::RetryLoop loop;;) {
+        std::exception_ptr outcome;
         try {
             co_await writer.WriteOnceAsync(targetPath, write);
-            co_return;
-        } catch (const Storage::IoError& error) {
-            if (!Storage::RetryPolicy::ShouldRetry(error, attempt))
-                throw;
+        } catch (...) {
+            outcome = std::current_exception();
         }
-        co_await writer.m_delay(Storage::RetryPolicy::DelayAfter(attempt));
+        const std::optional<std::chrono::milliseconds> delay = loop.NextDelay(outcome);
+        if (!delay)
+            co_return;
+        co_await writer.m_delay(*delay);
     }
 }
 
@@ -59,10 +61,6 @@ QThreadPool* AtomicFileWriter::CommitThread() {
         return threads;
     }();
     return pool;
-}
-
-bool AtomicFileWriter::IsTransient(const Storage::IoError& error) {
-    return Storage::IsTransient(error);
 }
 
 void AtomicFileWriter::TryDeleteTempFile(const QString& temporaryPath) const {

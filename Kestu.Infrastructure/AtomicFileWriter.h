@@ -39,7 +39,6 @@ public:
     QCoro::Task<> WriteAsync(QString targetPath, WriteOperation write) const;
     QCoro::Task<> WriteOnceAsync(QString targetPath, WriteOperation write) const;
 
-    static bool IsTransient(const Storage::IoError& error);
     void TryDeleteTempFile(const QString& temporaryPath) const;
 
     // Waits on a precise Qt timer without blocking the thread.

@@ -21,6 +21,16 @@ std::string TemporarySuffix() {
     return suffix;
 }
 
+// Null when the call returns, else what it threw.
+std::exception_ptr OutcomeOf(const std::function<void()>& call) noexcept {
+    try {
+        call();
+        return nullptr;
+    } catch (...) {
+        return std::current_exception();
+    }
+}
+
 } // namespace
 
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
@@ -74,12 +84,17 @@ void WriteAttempt::Commit() {
     m_fileSystem.SyncDirectory(folder.empty() ? std::filesystem::path(".") : folder);
 }
 
-std::chrono::milliseconds RetryPolicy::DelayAfter(int attempt) {
-    return std::chrono::milliseconds(attempt * 100);
-}
-
-bool RetryPolicy::ShouldRetry(const IoError& error, int attempt) {
-    return attempt < MaxAttempts && IsTransient(error);
+std::optional<std::chrono::milliseconds> RetryLoop::NextDelay(const std::exception_ptr& outcome) {
+    ++m_attempts;
+    if (!outcome)
+        return std::nullopt;
+    try {
+        std::rethrow_exception(outcome);
+    } catch (const IoError& error) {
+        if (m_attempts >= MaxAttempts || !IsTransient(error))
+            throw;
+    }
+    return std::chrono::milliseconds(m_attempts * 100);
 }
 
 void WriteOnce(IFileSystem& fileSystem, const std::filesystem::path& target,
@@ -91,19 +106,13 @@ void WriteOnce(IFileSystem& fileSystem, const std::filesystem::path& target,
 
 void Write(IFileSystem& fileSystem, const std::filesystem::path& target, const ContentWriter& write,
            const Sleeper& sleep) {
-    for (int attempt = 1;; ++attempt) {
-        try {
-            WriteOnce(fileSystem, target, write);
-            return;
-        } catch (const IoError& error) {
-            if (!RetryPolicy::ShouldRetry(error, attempt))
-                throw;
-        }
-        const auto delay = RetryPolicy::DelayAfter(attempt);
+    RetryLoop loop;
+    while (const auto delay =
+               loop.NextDelay(OutcomeOf([&] { WriteOnce(fileSystem, target, write); }))) {
         if (sleep)
-            sleep(delay);
+            sleep(*delay);
         else
-            std::this_thread::sleep_for(delay);
+            std::this_thread::sleep_for(*delay);
     }
 }
 

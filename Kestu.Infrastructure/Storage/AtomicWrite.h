@@ -51,13 +51,24 @@ private:
     std::optional<FileStream> m_stream;
 };
 
-// How many attempts are made and how long to wait between them.
-struct RetryPolicy {
+// The one retry rule of every write, driven by the caller so that the blocking and the
+// asynchronous writer make the same attempts with the same waits:
+//     RetryLoop loop;
+//     while (const auto delay = loop.NextDelay(outcome of one attempt))
+//         wait *delay, blocking or not;
+// Up to MaxAttempts attempts are made while the failure is a transient IoError (IsTransient);
+// the wait after failed attempt number n is n × 100 ms.
+class RetryLoop {
+public:
     static constexpr int MaxAttempts = 5;
-    // The wait after failed attempt number `attempt` (1-based): attempt × 100 ms.
-    static std::chrono::milliseconds DelayAfter(int attempt);
-    // Whether failed attempt number `attempt` is followed by another.
-    static bool ShouldRetry(const IoError& error, int attempt);
+
+    // Takes the outcome of the attempt just made (null when it succeeded) and returns the wait
+    // before the next one, or nothing once the write has succeeded. Rethrows the failure when no
+    // attempt is to follow it.
+    std::optional<std::chrono::milliseconds> NextDelay(const std::exception_ptr& outcome);
+
+private:
+    int m_attempts = 0;
 };
 
 // Writes the whole content into the stream; called once per attempt.
@@ -68,7 +79,7 @@ using Sleeper = std::function<void(std::chrono::milliseconds)>;
 void WriteOnce(IFileSystem& fileSystem, const std::filesystem::path& target,
                const ContentWriter& write);
 
-// Synchronous write with the retry policy; blocks the calling thread during waits (through
+// Synchronous write with the retries of RetryLoop; blocks the calling thread during waits (through
 // `sleep`, std::this_thread::sleep_for when empty). Throws the error of the last attempt.
 void Write(IFileSystem& fileSystem, const std::filesystem::path& target, const ContentWriter& write,
            const Sleeper& sleep = {});
