@@ -1,6 +1,6 @@
 #include "Kestu.Controls.Core/ControlMetrics.h"
 
-#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 
 #include <QMarginsF>
 #include <QQmlEngine>
@@ -10,11 +10,11 @@ namespace Kestu::Controls::Core {
 namespace {
 
 StreamGeometry* GeometryAt(const QString& key) {
-    return ApplicationTheme::Current()->FindResource(key).value<StreamGeometry*>();
+    return ThemeState::Current()->FindResource(key).value<StreamGeometry*>();
 }
 
 double NumberAt(const QString& key) {
-    return ApplicationTheme::Current()->FindResource(key).toDouble();
+    return ThemeState::Current()->FindResource(key).toDouble();
 }
 
 } // namespace
@@ -32,7 +32,7 @@ double ControlMetrics::DataEntryControlHeight() const {
 
 double ControlMetrics::MenuIconPresenterMargin() const {
     const QVariant margin =
-        ApplicationTheme::Current()->FindResource(QStringLiteral("MenuIconPresenterMargin"));
+        ThemeState::Current()->FindResource(QStringLiteral("MenuIconPresenterMargin"));
     return margin.canConvert<QMarginsF>() ? margin.value<QMarginsF>().right() : 12;
 }
 

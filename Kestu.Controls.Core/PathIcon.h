@@ -9,6 +9,14 @@
 
 namespace Kestu::Controls::Core {
 
+// StreamGeometry, from the Qt Quick-free geometry target, as a QML type of this module.
+struct StreamGeometryForeign {
+    Q_GADGET
+    QML_FOREIGN(Kestu::Controls::Core::StreamGeometry)
+    QML_NAMED_ELEMENT(StreamGeometry)
+    QML_UNCREATABLE("made from path markup")
+};
+
 // A small single-colour vector icon: fills its geometry with the foreground colour, without an
 // outline, scaled uniformly to fit the item and centred. Draws nothing without a geometry or
 // when the geometry has no area. Implicit size 16 x 16. UI thread only.

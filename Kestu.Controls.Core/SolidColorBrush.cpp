@@ -1,17 +1,16 @@
 #include "Kestu.Controls.Core/SolidColorBrush.h"
 
-#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 
 #include <utility>
 
 namespace Kestu::Controls::Core {
 
-SolidColorBrush::SolidColorBrush(QString paletteKey, ApplicationTheme* theme, QObject* parent)
+SolidColorBrush::SolidColorBrush(QString paletteKey, ThemeState* theme, QObject* parent)
     : QObject(parent)
     , m_paletteKey(std::move(paletteKey))
     , m_theme(theme) {
-    connect(m_theme, &ApplicationTheme::actualThemeVariantChanged, this,
-            &SolidColorBrush::colorChanged);
+    connect(m_theme, &ThemeState::actualThemeVariantChanged, this, &SolidColorBrush::colorChanged);
 }
 
 QColor SolidColorBrush::Color() const {

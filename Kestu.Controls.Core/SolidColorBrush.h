@@ -7,7 +7,7 @@
 
 namespace Kestu::Controls::Core {
 
-class ApplicationTheme;
+class ThemeState;
 
 // A solid colour bound to a palette key: its colour is the key's value for the theme variant in
 // force, read on every access, and colorChanged is emitted whenever the variant changes, so one
@@ -21,7 +21,7 @@ class SolidColorBrush : public QObject {
     Q_PROPERTY(QColor color READ Color NOTIFY colorChanged)
 
 public:
-    SolidColorBrush(QString paletteKey, ApplicationTheme* theme, QObject* parent = nullptr);
+    SolidColorBrush(QString paletteKey, ThemeState* theme, QObject* parent = nullptr);
 
     const QString& PaletteKey() const { return m_paletteKey; }
     QColor Color() const;
@@ -31,7 +31,7 @@ signals:
 
 private:
     QString m_paletteKey;
-    ApplicationTheme* m_theme;
+    ThemeState* m_theme;
 };
 
 } // namespace Kestu::Controls::Core

@@ -1,6 +1,6 @@
 #include "Kestu.Controls.Core/Theme.h"
 
-#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 
 #include <QMarginsF>
 #include <QMetaProperty>
@@ -36,11 +36,11 @@ const QList<PaletteProperty>& PaletteProperties() {
 
 } // namespace
 
-Theme::Theme(ApplicationTheme* theme, QObject* parent)
+Theme::Theme(ThemeState* theme, QObject* parent)
     : QObject(parent)
     , m_theme(theme) {
     Refresh();
-    connect(m_theme, &ApplicationTheme::actualThemeVariantChanged, this, [this] {
+    connect(m_theme, &ThemeState::actualThemeVariantChanged, this, [this] {
         Refresh();
         emit colorsChanged();
     });
@@ -48,7 +48,7 @@ Theme::Theme(ApplicationTheme* theme, QObject* parent)
 
 Theme* Theme::create(QQmlEngine* engine, QJSEngine*) {
     // One palette object per engine, following the application's theme.
-    auto* theme = new Theme(ApplicationTheme::Current(), engine);
+    auto* theme = new Theme(ThemeState::Current(), engine);
     QQmlEngine::setObjectOwnership(theme, QQmlEngine::CppOwnership);
     return theme;
 }

@@ -11,7 +11,7 @@ class QJSEngine;
 
 namespace Kestu::Controls::Core {
 
-class ApplicationTheme;
+class ThemeState;
 
 // The palette as QML reads it: one colour property per palette key (lower camel case), each the
 // key's colour for the variant in force. All of them are read from the application's resources
@@ -97,7 +97,7 @@ class Theme : public QObject {
     Q_PROPERTY(QVariantList glyphTypeColors READ GlyphTypeColors NOTIFY colorsChanged)
 
 public:
-    explicit Theme(ApplicationTheme* theme, QObject* parent = nullptr);
+    explicit Theme(ThemeState* theme, QObject* parent = nullptr);
     static Theme* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
     // The palette keys that have a colour property here, in declaration order.
@@ -115,7 +115,7 @@ signals:
 private:
     void Refresh();
 
-    ApplicationTheme* m_theme;
+    ThemeState* m_theme;
     QVariantList m_glyphTypeColors;
     QColor m_systemAccentColor;
     QColor m_systemAccentBackgroundColor;

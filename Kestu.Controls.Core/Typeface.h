@@ -5,7 +5,7 @@ namespace Kestu::Controls::Core {
 // The embedded Inter typeface as the application's default font family.
 
 // Names Inter as the application's default font family. UI thread, after the QGuiApplication
-// exists and before the control theme sets the font size.
+// exists and before the control palette sets the font size.
 void SelectEmbeddedTypeface();
 
 // Registers the embedded faces from the resource data in place, and only where the system lacks

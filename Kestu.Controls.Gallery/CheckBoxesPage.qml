@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kestu.Controls.Core
-import Kestu.Controls.Core.Style as Styled
+import Kestu.Controls.Core.QuickControlsStyle as Styled
 import Kestu.Controls.Gallery
 
 // The module's check box in each check state, hover and focus shown through its preview

@@ -1,8 +1,8 @@
 #include "Kestu.Controls.Gallery/Gallery.h"
 
-#include "Kestu.Controls.Core/ApplicationTheme.h"
-#include "Kestu.Controls.Core/ControlStyle.h"
-#include "Kestu.Controls.Core/ControlTheme.h"
+#include "Kestu.Controls.Core/ControlPalette.h"
+#include "Kestu.Controls.Core/QuickControlsStyle.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.Controls.Core/Typeface.h"
 #include "Kestu.Controls.Core/WindowLoader.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/AppResources.h"
@@ -13,12 +13,12 @@
 namespace Kestu::Controls::Gallery {
 
 void PrepareApplication() {
-    Core::ApplicationTheme* theme = Core::ApplicationTheme::Current();
+    Core::ThemeState* theme = Core::ThemeState::Current();
     theme->Resources().AddMerged(new Tarnwick::Views::ResourceDictionaries::ThemeColors);
     theme->Resources().AddMerged(new Tarnwick::Views::ResourceDictionaries::AppResources);
     Core::UseEmbeddedTypeface();
-    Core::SelectControlStyle();
-    Core::InstallControlTheme();
+    Core::SelectQuickControlsStyle();
+    Core::InstallControlPalette();
     theme->SetRequestedThemeVariant(Core::ThemeVariant::Light);
 }
 

@@ -10,8 +10,8 @@ namespace Kestu::Controls::Gallery {
 
 // Once per process, after the QGuiApplication exists and before any QML is loaded: merges the
 // palette of both variants and the application's geometries into the application resources,
-// makes the program's own typeface the default font, selects the control style, installs the
-// control theme and selects the light variant.
+// makes the program's own typeface the default font, selects the Qt Quick Controls style,
+// installs the control palette and selects the light variant.
 void PrepareApplication();
 
 // Builds the gallery window in the engine (not yet shown); throws std::runtime_error naming the QML

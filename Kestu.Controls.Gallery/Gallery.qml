@@ -35,13 +35,13 @@ Window {
                 }
 
                 RegularLabel {
-                    text: ThemeToggle.dark ? "Dark" : "Light"
+                    text: GalleryAppearance.dark ? "Dark" : "Light"
                 }
 
                 ThemeSwitch {
                     objectName: "VariantSwitch"
-                    checked: ThemeToggle.dark
-                    onToggled: ThemeToggle.dark = checked
+                    checked: GalleryAppearance.dark
+                    onToggled: GalleryAppearance.dark = checked
                 }
             }
 

@@ -157,7 +157,7 @@ ColumnLayout {
                     text: "&Toggle Theme"
                     glyphType: 8
                     iconGeometry: IconGeometries.toggleGeometry
-                    onTriggered: ThemeToggle.dark = !ThemeToggle.dark
+                    onTriggered: GalleryAppearance.dark = !GalleryAppearance.dark
                 }
 
                 ShortcutMenuItem {

@@ -1,6 +1,6 @@
 #include "Kestu.DialogServices/IconGeometries.h"
 
-#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.DialogServices/GeometryImageProvider.h"
 
 #include <QQmlEngine>
@@ -12,7 +12,7 @@ namespace {
 using Controls::Core::StreamGeometry;
 
 StreamGeometry* GeometryAt(const QString& key) {
-    return Controls::Core::ApplicationTheme::Current()->FindResource(key).value<StreamGeometry*>();
+    return Controls::Core::ThemeState::Current()->FindResource(key).value<StreamGeometry*>();
 }
 
 QUrl ImageOf(const QString& key) {

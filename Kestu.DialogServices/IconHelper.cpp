@@ -1,9 +1,9 @@
 #include "Kestu.DialogServices/IconHelper.h"
 
-#include "Kestu.Controls.Core/ApplicationTheme.h"
 #include "Kestu.Controls.Core/AssetImageReader.h"
 #include "Kestu.Controls.Core/AssetLocator.h"
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 
 #include <QColor>
 #include <QFile>
@@ -15,8 +15,8 @@
 
 namespace Kestu::DialogServices {
 
-using Controls::Core::ApplicationTheme;
 using Controls::Core::StreamGeometry;
+using Controls::Core::ThemeState;
 
 namespace {
 
@@ -55,7 +55,7 @@ QTransform IconHelper::FitTransform(const QRectF& bounds, double paddingFactor, 
 
 QImage IconHelper::RenderStreamGeometry(const QString& resourceKey, int side, double paddingFactor,
                                         const QColor& fill) {
-    const ApplicationTheme* theme = ApplicationTheme::Current();
+    const ThemeState* theme = ThemeState::Current();
     if (!theme)
         return {};
     const auto* geometry = qobject_cast<StreamGeometry*>(
@@ -80,7 +80,7 @@ QImage IconHelper::RenderStreamGeometry(const QString& resourceKey, int side, do
 
 QIcon IconHelper::CreateWindowIconFromStreamGeometry(const QString& resourceKey,
                                                      double paddingFactor) {
-    const ApplicationTheme* theme = ApplicationTheme::Current();
+    const ThemeState* theme = ThemeState::Current();
     if (!theme)
         return {};
     const QVariant fill = theme->FindResource(QStringLiteral("TextFillColorSecondary"));

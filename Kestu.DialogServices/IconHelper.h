@@ -24,7 +24,7 @@ public:
     // The StreamGeometry of the resource key, looked up in the application resources for the
     // variant in force, drawn into a transparent 32 x 32 image (96 dpi) in TextFillColorSecondary
     // (opaque black when that key is not a colour): scaled uniformly to fit
-    // (1 - paddingFactor) x 32 pixels and centred. Null without an application theme, for a key
+    // (1 - paddingFactor) x 32 pixels and centred. Null without a theme state, for a key
     // that is missing or not a geometry, and for a geometry without width or height.
     static QIcon CreateWindowIconFromStreamGeometry(const QString& resourceKey,
                                                     double paddingFactor);

@@ -1,11 +1,11 @@
 #include "Kestu.DialogServices/ThemedIcon.h"
 
-#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.DialogServices/IconHelper.h"
 
 namespace Kestu::DialogServices {
 
-using Controls::Core::ApplicationTheme;
+using Controls::Core::ThemeState;
 
 ThemedIconAttached* ThemedIcon::qmlAttachedProperties(QObject* object) {
     return ThemedIconAttached::Of(object);
@@ -64,7 +64,7 @@ void ThemedIconAttached::SetPaddingFactor(double paddingFactor) {
 void ThemedIconAttached::ApplyIcon() {
     if (!m_window || m_geometry.isEmpty())
         return;
-    const Controls::Core::ApplicationTheme* theme = Controls::Core::ApplicationTheme::Current();
+    const Controls::Core::ThemeState* theme = Controls::Core::ThemeState::Current();
     const Controls::Core::ThemeVariant variant =
         theme ? theme->ActualThemeVariant() : Controls::Core::ThemeVariant::Default;
     auto icon = m_icons.find(variant);
@@ -88,8 +88,8 @@ void ThemedIconAttached::Wire() {
 void ThemedIconAttached::OnOpened() {
     if (m_themeChanged)
         return;
-    if (ApplicationTheme* theme = ApplicationTheme::Current())
-        m_themeChanged = connect(theme, &ApplicationTheme::actualThemeVariantChanged, this,
+    if (ThemeState* theme = ThemeState::Current())
+        m_themeChanged = connect(theme, &ThemeState::actualThemeVariantChanged, this,
                                  &ThemedIconAttached::ApplyIcon);
 }
 

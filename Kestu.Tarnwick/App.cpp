@@ -2,10 +2,10 @@
 
 #include "Kestu.AppServices.Core/ApplicationVersion.h"
 #include "Kestu.AppServices.Core/DocumentHandlerService.h"
-#include "Kestu.Controls.Core/ApplicationTheme.h"
-#include "Kestu.Controls.Core/ControlStyle.h"
-#include "Kestu.Controls.Core/ControlTheme.h"
+#include "Kestu.Controls.Core/ControlPalette.h"
+#include "Kestu.Controls.Core/QuickControlsStyle.h"
 #include "Kestu.Controls.Core/SharedQmlEngine.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.DialogServices/GeometryImageProvider.h"
 #include "Kestu.Infrastructure/AppDataService.h"
 #include "Kestu.Infrastructure/Http/HttpClientFactory.h"
@@ -85,14 +85,14 @@ QQmlEngine& App::Engine() {
 }
 
 void App::Initialize() {
-    auto* theme = Controls::Core::ApplicationTheme::Current();
+    auto* theme = Controls::Core::ThemeState::Current();
     theme->SetRequestedThemeVariant(Controls::Core::ThemeVariant::Default);
     theme->Resources().AddMerged(new Views::ResourceDictionaries::ThemeColors);
     theme->Resources().AddMerged(new Views::ResourceDictionaries::AppResources);
     // The control module's style (its check boxes, Basic for the rest), stock controls in the
     // palette's colours, 12 px controls, the control module's resources.
-    Controls::Core::SelectControlStyle();
-    Controls::Core::InstallControlTheme();
+    Controls::Core::SelectQuickControlsStyle();
+    Controls::Core::InstallControlPalette();
     QCoreApplication::setApplicationName(BuildSettings::ApplicationName.toString());
     // Matches the windows to the installed desktop entry (Wayland app id; on X11 the window
     // class is the application name, which the entry's StartupWMClass names).

@@ -3,16 +3,14 @@
 #include <QObject>
 #include <QPainterPath>
 #include <QRectF>
-#include <QtQml/qqmlregistration.h>
 
 namespace Kestu::Controls::Core {
 
 // An immutable vector geometry made from path markup. Resource dictionaries hand out one
-// instance for every look-up of a key, so it is shared by reference as a QObject.
+// instance for every look-up of a key, so it is shared by reference as a QObject. QML knows it as
+// a type of Kestu.Controls.Core (PathIcon.h registers it there).
 class StreamGeometry : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("made from path markup")
     Q_PROPERTY(QRectF bounds READ Bounds CONSTANT)
 
 public:

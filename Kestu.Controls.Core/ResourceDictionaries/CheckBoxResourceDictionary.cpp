@@ -32,7 +32,7 @@ constexpr Part kParts[] = {
 
 } // namespace
 
-CheckBoxResourceDictionary::CheckBoxResourceDictionary(ApplicationTheme* theme, QObject* parent)
+CheckBoxResourceDictionary::CheckBoxResourceDictionary(ThemeState* theme, QObject* parent)
     : ResourceDictionary(parent) {
     Add(QStringLiteral("CheckBoxMinHeight"), 24.0);
     for (const Part& part : kParts)

@@ -3,7 +3,7 @@
 #include "Kestu.Controls.Core/ResourceDictionary.h"
 
 namespace Kestu::Controls::Core {
-class ApplicationTheme;
+class ThemeState;
 }
 
 namespace Kestu::Controls::Core::ResourceDictionaries {
@@ -13,11 +13,11 @@ namespace Kestu::Controls::Core::ResourceDictionaries {
 // CheckGlyphForeground; states Unchecked, Checked, Indeterminate; modes normal, PointerOver,
 // Pressed, Disabled), added in that order. Each brush is a SolidColorBrush made on its key's
 // first lookup and kept; its palette key depends on part and mode only, and its colour follows
-// the theme variant of the given application theme.
+// the theme variant of the given theme state.
 class CheckBoxResourceDictionary : public ResourceDictionary {
     Q_OBJECT
 public:
-    explicit CheckBoxResourceDictionary(ApplicationTheme* theme, QObject* parent = nullptr);
+    explicit CheckBoxResourceDictionary(ThemeState* theme, QObject* parent = nullptr);
 };
 
 } // namespace Kestu::Controls::Core::ResourceDictionaries

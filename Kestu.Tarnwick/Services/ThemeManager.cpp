@@ -1,11 +1,11 @@
 #include "Kestu.Tarnwick/Services/ThemeManager.h"
 
-#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.Support/Errors.h"
 
 namespace Kestu::Tarnwick::Services {
 
-using Controls::Core::ApplicationTheme;
+using Controls::Core::ThemeState;
 using Controls::Core::ThemeVariant;
 
 ThemeManager::ThemeManager(
@@ -33,7 +33,7 @@ void ThemeManager::SetTheme(bool isDarkTheme) {
 }
 
 void ThemeManager::ApplyThemeVariant() {
-    if (ApplicationTheme* theme = ApplicationTheme::Current())
+    if (ThemeState* theme = ThemeState::Current())
         theme->SetRequestedThemeVariant(m_isDarkTheme ? ThemeVariant::Dark : ThemeVariant::Light);
 }
 

@@ -1,6 +1,6 @@
-#include "Kestu.Controls.Core/ApplicationTheme.h"
 #include "Kestu.Controls.Core/ResourceDictionaries/CheckBoxResourceDictionary.h"
 #include "Kestu.Controls.Core/SolidColorBrush.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -37,11 +37,11 @@ private slots:
     void missingPaletteKeyReadsTransparent();
 
 private:
-    ApplicationTheme* m_theme = nullptr;
+    ThemeState* m_theme = nullptr;
 };
 
 void TestCheckBoxResources::initTestCase() {
-    m_theme = ApplicationTheme::Current();
+    m_theme = ThemeState::Current();
     QVERIFY(m_theme);
     // Light and dark values differ for every key the brushes read.
     auto* palette = new ResourceDictionary;

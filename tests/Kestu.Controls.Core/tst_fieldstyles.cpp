@@ -1,6 +1,6 @@
 #include "tests/Support/StyleHarness.h"
 
-#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 
 #include <QQmlListReference>
 #include <QtTest>
@@ -311,7 +311,7 @@ void TestFieldStyles::openingFadesTheListInAndTurnsTheArrow() {
     // The arrow is the control resources' down chevron.
     QVERIFY(arrow->property("geometry").value<QObject*>());
     QCOMPARE(arrow->property("geometry").value<QObject*>(),
-             Kestu::Controls::Core::ApplicationTheme::Current()
+             Kestu::Controls::Core::ThemeState::Current()
                  ->FindResource("ChevronPathDataDown")
                  .value<QObject*>());
     QCOMPARE(arrow->rotation(), 0.0);

@@ -1,6 +1,6 @@
 #include "tests/Support/StyleHarness.h"
 
-#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 
 #include <QtTest>
 
@@ -302,7 +302,7 @@ void TestListStyles::menuItemParts_data() {
         << "ParentMenuItem"
         << "PART_ChevronPath"
         << "geometry"
-        << Kestu::Controls::Core::ApplicationTheme::Current()->FindResource("ChevronPathDataRight");
+        << Kestu::Controls::Core::ThemeState::Current()->FindResource("ChevronPathDataRight");
     QTest::newRow("parent chevron shown") << "ParentMenuItem"
                                           << "PART_ChevronPath"
                                           << "visible" << QVariant(true);

@@ -1,6 +1,6 @@
-#include "Kestu.Controls.Core/ApplicationTheme.h"
-#include "Kestu.Controls.Core/ControlTheme.h"
+#include "Kestu.Controls.Core/ControlPalette.h"
 #include "Kestu.Controls.Core/PathIcon.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/ThemeColors.h"
 #include "tests/Support/Resources.h"
 #include "tests/Support/WindowDriver.h"
@@ -37,15 +37,15 @@ private:
 };
 
 void TestStyledPathIcon::initTestCase() {
-    ApplicationTheme::Current()->Resources().AddMerged(
+    ThemeState::Current()->Resources().AddMerged(
         new Kestu::Tarnwick::Views::ResourceDictionaries::ThemeColors);
     QQuickStyle::setStyle(u"Basic"_s);
-    QVERIFY(InstallControlTheme());
+    QVERIFY(InstallControlPalette());
     m_engine.addImportPath(u":/qt/qml"_s);
 }
 
 void TestStyledPathIcon::init() {
-    ApplicationTheme::Current()->SetRequestedThemeVariant(ThemeVariant::Light);
+    ThemeState::Current()->SetRequestedThemeVariant(ThemeVariant::Light);
 }
 
 PathIcon* TestStyledPathIcon::MakeIcon(int glyphType, bool listPathIcon, bool enabled) {
@@ -138,7 +138,7 @@ void TestStyledPathIcon::followsTheVariant() {
     PathIcon* icon = MakeIcon(7, false, true);
     QVERIFY(icon);
     QCOMPARE(icon->Foreground(), QColor(0xDC, 0x26, 0x26));
-    ApplicationTheme::Current()->SetRequestedThemeVariant(ThemeVariant::Dark);
+    ThemeState::Current()->SetRequestedThemeVariant(ThemeVariant::Dark);
     QCOMPARE(icon->Foreground(), QColor(0xCA, 0x59, 0x5D));
 }
 

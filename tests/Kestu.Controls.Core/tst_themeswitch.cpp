@@ -1,6 +1,6 @@
-#include "Kestu.Controls.Core/ApplicationTheme.h"
-#include "Kestu.Controls.Core/ControlTheme.h"
+#include "Kestu.Controls.Core/ControlPalette.h"
 #include "Kestu.Controls.Core/PathIcon.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/ThemeColors.h"
 #include "tests/Support/Resources.h"
 #include "tests/Support/StyleHarness.h"
@@ -61,15 +61,15 @@ private:
 void TestThemeSwitch::initTestCase() {
     // The offscreen platform reports a device without hover.
     QGuiApplication::styleHints()->setUseHoverEffects(true);
-    ApplicationTheme::Current()->Resources().AddMerged(
+    ThemeState::Current()->Resources().AddMerged(
         new Kestu::Tarnwick::Views::ResourceDictionaries::ThemeColors);
     QQuickStyle::setStyle(u"Basic"_s);
-    QVERIFY(InstallControlTheme());
+    QVERIFY(InstallControlPalette());
     m_engine.addImportPath(u":/qt/qml"_s);
 }
 
 void TestThemeSwitch::init() {
-    ApplicationTheme::Current()->SetRequestedThemeVariant(ThemeVariant::Light);
+    ThemeState::Current()->SetRequestedThemeVariant(ThemeVariant::Light);
     m_window = LoadWindow(m_engine, R"(
 import QtQuick
 import Kestu.Controls.Core
@@ -214,7 +214,7 @@ void TestThemeSwitch::disabledUsesDisabledColours() {
 }
 
 void TestThemeSwitch::recoloursWithTheVariant() {
-    ApplicationTheme::Current()->SetRequestedThemeVariant(ThemeVariant::Dark);
+    ThemeState::Current()->SetRequestedThemeVariant(ThemeVariant::Dark);
     QTRY_COMPARE(TrackBorder(), QColor(0x6B, 0x7A, 0x9B));
     QTRY_COMPARE(PixelOf(*m_window, IconPoint(8, 8)), QColor(0x6B, 0x7A, 0x9B));
 }

@@ -1,4 +1,4 @@
-#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.Controls.Gallery/Gallery.h"
 
 #include <QFile>
@@ -76,7 +76,7 @@ void TestGallery::showsEveryTypeWithoutWarnings_data() {
 void TestGallery::showsEveryTypeWithoutWarnings() {
     QFETCH(bool, dark);
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    auto* theme = Core::ApplicationTheme::Current();
+    auto* theme = Core::ThemeState::Current();
     theme->SetRequestedThemeVariant(dark ? Core::ThemeVariant::Dark : Core::ThemeVariant::Light);
 
     QQmlEngine engine;

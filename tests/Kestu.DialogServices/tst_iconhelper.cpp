@@ -1,4 +1,4 @@
-#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.DialogServices/GeometryImageProvider.h"
 #include "Kestu.DialogServices/IconHelper.h"
 
@@ -63,11 +63,11 @@ void TestIconHelper::initTestCase() {
     light->Add(u"TextFillColorSecondary"_s, Green);
     fixture->SetThemeDictionary(ThemeVariant::Light, light);
     fixture->SetThemeDictionary(ThemeVariant::Dark, new ResourceDictionary);
-    ApplicationTheme::Current()->Resources().AddMerged(fixture);
+    ThemeState::Current()->Resources().AddMerged(fixture);
 }
 
 void TestIconHelper::init() {
-    ApplicationTheme::Current()->SetRequestedThemeVariant(ThemeVariant::Light);
+    ThemeState::Current()->SetRequestedThemeVariant(ThemeVariant::Light);
 }
 
 void TestIconHelper::assetGivesNothingForBlankLocators_data() {
@@ -198,7 +198,7 @@ void TestIconHelper::geometryGivesNothingForOtherResources() {
 }
 
 void TestIconHelper::drawsInBlackWithoutTheColourKey() {
-    ApplicationTheme::Current()->SetRequestedThemeVariant(ThemeVariant::Dark);
+    ThemeState::Current()->SetRequestedThemeVariant(ThemeVariant::Dark);
     const QImage image = Pixels(IconHelper::CreateWindowIconFromStreamGeometry(u"Wide"_s, 0.1));
     QCOMPARE(image.pixelColor(16, 16), QColor(Qt::black));
 }

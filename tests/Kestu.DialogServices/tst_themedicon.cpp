@@ -1,4 +1,4 @@
-#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.DialogServices/ThemedIcon.h"
 #include "tests/Support/WindowDriver.h"
 
@@ -51,7 +51,7 @@ private slots:
 
 private:
     static void SetVariant(ThemeVariant variant) {
-        ApplicationTheme::Current()->SetRequestedThemeVariant(variant);
+        ThemeState::Current()->SetRequestedThemeVariant(variant);
     }
     // The colour at the middle of the window's icon; invalid without an icon.
     static QColor IconColour(const QWindow& window) {
@@ -74,7 +74,7 @@ void TestThemedIcon::initTestCase() {
     dark->Add(u"TextFillColorSecondary"_s, DarkColour);
     fixture->SetThemeDictionary(ThemeVariant::Light, light);
     fixture->SetThemeDictionary(ThemeVariant::Dark, dark);
-    ApplicationTheme::Current()->Resources().AddMerged(fixture);
+    ThemeState::Current()->Resources().AddMerged(fixture);
 }
 
 void TestThemedIcon::init() {

@@ -1,5 +1,5 @@
-#include "Kestu.Controls.Core/ApplicationTheme.h"
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.DialogServices/ThemedIcon.h"
 #include "Kestu.Dialogs.Core/BasicAboutDialogViewModel.h"
 #include "Kestu.Dialogs.Core/BasicAboutDialogWindow.h"
@@ -16,8 +16,8 @@
 
 using namespace Kestu::Dialogs::Core;
 using namespace Kestu::Tests;
-using Kestu::Controls::Core::ApplicationTheme;
 using Kestu::Controls::Core::ResourceDictionary;
+using Kestu::Controls::Core::ThemeState;
 using Kestu::Controls::Core::ThemeVariant;
 
 namespace {
@@ -81,11 +81,11 @@ void TestAboutDialog::initTestCase() {
     palette->Add(QStringLiteral("InformationDialogGeometry"),
                  QVariant::fromValue(Kestu::Controls::Core::StreamGeometry::Parse(
                      QStringLiteral("M 0,0 L 20,0 L 20,20 Z"), palette)));
-    ApplicationTheme::Current()->Resources().AddMerged(palette);
+    ThemeState::Current()->Resources().AddMerged(palette);
 }
 
 void TestAboutDialog::init() {
-    ApplicationTheme::Current()->SetRequestedThemeVariant(ThemeVariant::Light);
+    ThemeState::Current()->SetRequestedThemeVariant(ThemeVariant::Light);
     m_owner = ShowOwnerWindow(QRect(40, 40, 640, 450));
     QVERIFY(m_owner);
 }
@@ -241,7 +241,7 @@ void TestAboutDialog::recoloursLive() {
 
     for (const auto& [variant, colours] :
          {std::pair{ThemeVariant::Dark, Dark}, std::pair{ThemeVariant::Light, Light}}) {
-        ApplicationTheme::Current()->SetRequestedThemeVariant(variant);
+        ThemeState::Current()->SetRequestedThemeVariant(variant);
         QCOMPARE(window->color(), colours.background);
         QCOMPARE(name->property("color").value<QColor>(), colours.text);
         QCOMPARE(glyph->property("foreground").value<QColor>(), colours.glyph);

@@ -1,5 +1,5 @@
-#include "Kestu.Controls.Core/ApplicationTheme.h"
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.DialogServices/ThemedIcon.h"
 #include "Kestu.MessageDialogs/MessageDialog.h"
 #include "Kestu.MessageDialogs/ResourceDictionaries/IconResources.h"
@@ -72,7 +72,7 @@ private:
 void TestMessageDialog::initTestCase() {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // The application-wide copies of the glyphs, which window icons are drawn from.
-    Kestu::Controls::Core::ApplicationTheme::Current()->Resources().AddMerged(
+    Kestu::Controls::Core::ThemeState::Current()->Resources().AddMerged(
         new ResourceDictionaries::IconResources);
 }
 

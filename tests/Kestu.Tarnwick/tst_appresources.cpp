@@ -1,5 +1,5 @@
-#include "Kestu.Controls.Core/ApplicationTheme.h"
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.DialogServices/IconGeometries.h"
 #include "Kestu.MessageDialogs/ResourceDictionaries/IconResources.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/AppResources.h"
@@ -30,7 +30,7 @@ private slots:
 };
 
 void TestAppResources::initTestCase() {
-    ApplicationTheme::Current()->Resources().AddMerged(new AppResources);
+    ThemeState::Current()->Resources().AddMerged(new AppResources);
 }
 
 void TestAppResources::geometriesAreBuiltOnceOnFirstLookup_data() {

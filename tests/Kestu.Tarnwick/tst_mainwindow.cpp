@@ -1,8 +1,8 @@
 #include "AppFixture.h"
 #include "Fakes.h"
 
-#include "Kestu.Controls.Core/ApplicationTheme.h"
 #include "Kestu.Controls.Core/Theme.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 #include "tests/Support/MarkupProbe.h"
 
 #include <QFontMetricsF>
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(started.Window()));
         MainViewModel* vm = started.ViewModel();
         const QColor accent =
-            Kestu::Controls::Core::Theme(Kestu::Controls::Core::ApplicationTheme::Current())
+            Kestu::Controls::Core::Theme(Kestu::Controls::Core::ThemeState::Current())
                 .property("systemAccentColor")
                 .value<QColor>();
         // The border of the card that the list item of the entry holds.

@@ -3,8 +3,8 @@
 #include "tests/Support/Resources.h"
 #include "tests/Support/WindowDriver.h"
 
-#include "Kestu.Controls.Core/ApplicationTheme.h"
 #include "Kestu.Controls.Core/PathIcon.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -13,8 +13,8 @@
 
 using namespace Kestu::Tarnwick;
 using namespace Kestu::Tests;
-using Kestu::Controls::Core::ApplicationTheme;
 using Kestu::Controls::Core::PathIcon;
+using Kestu::Controls::Core::ThemeState;
 using Kestu::Controls::Core::ThemeVariant;
 
 namespace {
@@ -68,7 +68,7 @@ constexpr int MenuGlyphPixels = 30;
 
 } // namespace
 
-// What the main window shows of the icons, the theme switch and the control theme.
+// What the main window shows of the icons, the theme switch and the control palette.
 class MainWindowLooksTest : public QObject {
     Q_OBJECT
 private slots:
@@ -300,7 +300,7 @@ private slots:
         QTest::mouseClick(started.Window(), Qt::LeftButton, {}, centre);
         QTRY_VERIFY(started.ViewModel()->IsDarkTheme());
         QCOMPARE(icon->Geometry(), ResourceObject("SunGeometry"));
-        QCOMPARE(ApplicationTheme::Current()->ActualThemeVariant(), ThemeVariant::Dark);
+        QCOMPARE(ThemeState::Current()->ActualThemeVariant(), ThemeVariant::Dark);
     }
 
     void menuItemsShowTheirGlyphs_data() {
@@ -407,7 +407,7 @@ private slots:
         QFETCH(QString, automationId);
         QFETCH(QString, type);
         StartedApp started;
-        QCOMPARE(QQuickStyle::name(), QStringLiteral("Kestu.Controls.Core.Style"));
+        QCOMPARE(QQuickStyle::name(), QStringLiteral("Kestu.Controls.Core.QuickControlsStyle"));
         QObject* control = started.Find(automationId);
         QVERIFY(control);
         QVERIFY2(

@@ -1,5 +1,5 @@
-#include "Kestu.Controls.Core/ApplicationTheme.h"
-#include "Kestu.Controls.Core/ControlTheme.h"
+#include "Kestu.Controls.Core/ControlPalette.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/ThemeColors.h"
 #include "tests/Support/Resources.h"
 #include "tests/Support/WindowDriver.h"
@@ -17,7 +17,7 @@ using namespace Kestu::Tests;
 using namespace Qt::StringLiterals;
 
 // The palette as the application installs it: ThemeColors merged into the application resources,
-// the control theme installed, QML reading colours through the Theme singleton.
+// the control palette installed, QML reading colours through the Theme singleton.
 class TestPalette : public QObject {
     Q_OBJECT
 
@@ -115,16 +115,16 @@ QString LowerCamel(const char* key) {
 } // namespace
 
 void TestPalette::initTestCase() {
-    ApplicationTheme* theme = ApplicationTheme::Current();
+    ThemeState* theme = ThemeState::Current();
     QVERIFY(theme);
     theme->Resources().AddMerged(new ThemeColors);
     QQuickStyle::setStyle(u"Basic"_s);
-    QVERIFY(InstallControlTheme());
+    QVERIFY(InstallControlPalette());
     m_engine.addImportPath(u":/qt/qml"_s);
 }
 
 void TestPalette::init() {
-    ApplicationTheme::Current()->SetRequestedThemeVariant(ThemeVariant::Light);
+    ThemeState::Current()->SetRequestedThemeVariant(ThemeVariant::Light);
 }
 
 void TestPalette::definesEveryKeyInBothVariants_data() {
@@ -140,7 +140,7 @@ void TestPalette::definesEveryKeyInBothVariants() {
     QFETCH(QString, key);
     QFETCH(QColor, light);
     QFETCH(QColor, dark);
-    const ApplicationTheme* theme = ApplicationTheme::Current();
+    const ThemeState* theme = ThemeState::Current();
     const QVariant lightValue = theme->FindResource(key, ThemeVariant::Light);
     const QVariant darkValue = theme->FindResource(key, ThemeVariant::Dark);
     // Colours, not brushes or strings, compared with their alpha.
@@ -180,7 +180,7 @@ Window {
     QCOMPARE(PixelOf(*window, {20, 20}), QColor(0x1F, 0x29, 0x37));
     QCOMPARE(PixelOf(*window, {2, 2}), QColor(0xB8, 0xBF, 0xC8));
 
-    ApplicationTheme::Current()->SetRequestedThemeVariant(ThemeVariant::Dark);
+    ThemeState::Current()->SetRequestedThemeVariant(ThemeVariant::Dark);
 
     QCOMPARE(Find(*window, "swatch"), swatch.data());
     QCOMPARE(swatch->property("color").value<QColor>(), QColor(0xD5, 0xDD, 0xE4));
@@ -205,7 +205,7 @@ Window { property color probe: Theme.)") +
                              false);
     QVERIFY(window);
     QCOMPARE(window->property("probe").value<QColor>().rgba(), light.rgba());
-    ApplicationTheme::Current()->SetRequestedThemeVariant(ThemeVariant::Dark);
+    ThemeState::Current()->SetRequestedThemeVariant(ThemeVariant::Dark);
     QCOMPARE(window->property("probe").value<QColor>().rgba(), dark.rgba());
 }
 
@@ -241,7 +241,7 @@ Window {
     auto* button = Find(*window, disabled ? "disabledButton" : "enabledButton");
     QVERIFY(button);
     for (ThemeVariant variant : {ThemeVariant::Light, ThemeVariant::Dark}) {
-        ApplicationTheme::Current()->SetRequestedThemeVariant(variant);
+        ThemeState::Current()->SetRequestedThemeVariant(variant);
         const auto* palette = button->property("palette").value<QObject*>();
         QVERIFY(palette);
         QCOMPARE(palette->property(qPrintable(role)).value<QColor>(),
@@ -279,7 +279,7 @@ Window {
     };
 
     for (ThemeVariant variant : {ThemeVariant::Dark, ThemeVariant::Light, ThemeVariant::Dark}) {
-        ApplicationTheme::Current()->SetRequestedThemeVariant(variant);
+        ThemeState::Current()->SetRequestedThemeVariant(variant);
         QMetaObject::invokeMethod(menu, "open");
         QMetaObject::invokeMethod(dropDown, "open");
         QTRY_VERIFY(menu->property("opened").toBool());
@@ -294,7 +294,7 @@ Window {
 }
 
 void TestPalette::laterWindowsGetTheCurrentPalette() {
-    ApplicationTheme::Current()->SetRequestedThemeVariant(ThemeVariant::Dark);
+    ThemeState::Current()->SetRequestedThemeVariant(ThemeVariant::Dark);
     auto window = LoadWindow(m_engine, R"(
 import QtQuick
 import QtQuick.Controls
@@ -306,7 +306,7 @@ Window { width: 100; height: 100; Button { objectName: "button"; text: "Ok" } }
 }
 
 void TestPalette::controlFontSizeIsTwelve() {
-    QCOMPARE(ApplicationTheme::Current()->FindResource(u"ControlContentThemeFontSize"_s).toDouble(),
+    QCOMPARE(ThemeState::Current()->FindResource(u"ControlContentThemeFontSize"_s).toDouble(),
              12.0);
     auto window = LoadWindow(m_engine, R"(
 import QtQuick

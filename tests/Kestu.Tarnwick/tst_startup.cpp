@@ -2,7 +2,7 @@
 #include "tests/Support/Resources.h"
 
 #include "Kestu.AppServices.Core/Interfaces/IDocumentHandlerService.h"
-#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.Infrastructure/Interfaces/IAppDataService.h"
 #include "Kestu.Infrastructure/Interfaces/IThemeSettingsService.h"
 #include "Kestu.Infrastructure/Interfaces/IUpdateCheckService.h"
@@ -34,7 +34,7 @@ private slots:
         QVERIFY(started.app->Services()->IsCreated<Services::IThemeManager>());
         QVERIFY(!started.app->Services()->IsCreated<ViewModels::MainViewModel>());
         QCOMPARE(started.app->MainWindow(), nullptr);
-        QVERIFY(Controls::Core::ApplicationTheme::Current()->RequestedThemeVariant() !=
+        QVERIFY(Controls::Core::ThemeState::Current()->RequestedThemeVariant() !=
                 Controls::Core::ThemeVariant::Default);
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Kestu.Tarnwick"));
     }

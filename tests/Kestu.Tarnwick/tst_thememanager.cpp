@@ -1,7 +1,7 @@
 // ThemeManager over the real preference file: the variant it applies at start and on each
 // switch, what it stores, and what it does when storing fails.
 
-#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.Infrastructure/AppDataService.h"
 #include "Kestu.Infrastructure/ThemeSettingsService.h"
 #include "Kestu.Support/Errors.h"
@@ -15,7 +15,7 @@
 
 using namespace Kestu::Infrastructure;
 using namespace Kestu::Infrastructure::Testing;
-using Kestu::Controls::Core::ApplicationTheme;
+using Kestu::Controls::Core::ThemeState;
 using Kestu::Controls::Core::ThemeVariant;
 using Kestu::Support::CapturingLogger;
 using Kestu::Tarnwick::Services::ThemeManager;
@@ -43,7 +43,7 @@ private slots:
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
         QDir().mkpath(Folder());
         m_logger = std::make_shared<CapturingLogger>();
-        ApplicationTheme::Current()->SetRequestedThemeVariant(ThemeVariant::Default);
+        ThemeState::Current()->SetRequestedThemeVariant(ThemeVariant::Default);
     }
 
     void initialize_data() {
@@ -71,7 +71,7 @@ private slots:
         manager.Initialize();
 
         QCOMPARE(manager.IsDarkTheme(), dark);
-        QCOMPARE(ApplicationTheme::Current()->RequestedThemeVariant(),
+        QCOMPARE(ThemeState::Current()->RequestedThemeVariant(),
                  dark ? ThemeVariant::Dark : ThemeVariant::Light);
         QTest::qWait(50);
         QCOMPARE(QFile::exists(File()), !content.isNull());
@@ -82,15 +82,14 @@ private slots:
     void unchangedChoiceDoesNothing() {
         ThemeManager manager(Settings());
         manager.Initialize();
-        QSignalSpy requested(ApplicationTheme::Current(),
-                             &ApplicationTheme::requestedThemeVariantChanged);
-        ApplicationTheme::Current()->SetRequestedThemeVariant(ThemeVariant::Default);
+        QSignalSpy requested(ThemeState::Current(), &ThemeState::requestedThemeVariantChanged);
+        ThemeState::Current()->SetRequestedThemeVariant(ThemeVariant::Default);
         requested.clear();
 
         manager.SetTheme(true);
 
         QCOMPARE(requested.count(), 0);
-        QCOMPARE(ApplicationTheme::Current()->RequestedThemeVariant(), ThemeVariant::Default);
+        QCOMPARE(ThemeState::Current()->RequestedThemeVariant(), ThemeVariant::Default);
         QTest::qWait(50);
         QVERIFY(QDir(Folder()).entryList(QDir::Files).isEmpty());
     }
@@ -102,11 +101,11 @@ private slots:
 
         manager.SetTheme(false);
         QCOMPARE(manager.IsDarkTheme(), false);
-        QCOMPARE(ApplicationTheme::Current()->RequestedThemeVariant(), ThemeVariant::Light);
+        QCOMPARE(ThemeState::Current()->RequestedThemeVariant(), ThemeVariant::Light);
         QTRY_COMPARE(ReadBytes(File()), QByteArray("\"Light\""));
 
         manager.SetTheme(true);
-        QCOMPARE(ApplicationTheme::Current()->RequestedThemeVariant(), ThemeVariant::Dark);
+        QCOMPARE(ThemeState::Current()->RequestedThemeVariant(), ThemeVariant::Dark);
         QTRY_COMPARE(ReadBytes(File()), QByteArray("\"Dark\""));
         QVERIFY(m_logger->Records().isEmpty());
 
@@ -138,7 +137,7 @@ private slots:
 
         manager.SetTheme(false);
 
-        QCOMPARE(ApplicationTheme::Current()->RequestedThemeVariant(), ThemeVariant::Light);
+        QCOMPARE(ThemeState::Current()->RequestedThemeVariant(), ThemeVariant::Light);
         QTRY_COMPARE(m_logger->Records().size(), 1);
         QCOMPARE(m_logger->Records()[0].Template,
                  QStringLiteral("Theme setting could not be saved"));
@@ -149,7 +148,7 @@ private slots:
         ThemeManager manager(std::make_shared<FailingSettings>());
         manager.Initialize();
         QVERIFY(manager.IsDarkTheme());
-        QCOMPARE(ApplicationTheme::Current()->RequestedThemeVariant(), ThemeVariant::Dark);
+        QCOMPARE(ThemeState::Current()->RequestedThemeVariant(), ThemeVariant::Dark);
     }
 
     void nullServiceIsRefused() {

@@ -1,6 +1,6 @@
 // ThemeManager in a process without a GUI application: the choice is read, nothing is applied.
 
-#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.Infrastructure/AppDataService.h"
 #include "Kestu.Infrastructure/ThemeSettingsService.h"
 #include "Kestu.Tarnwick/Services/ThemeManager.h"
@@ -27,7 +27,7 @@ private slots:
         manager.Initialize();
 
         QCOMPARE(manager.IsDarkTheme(), false);
-        QCOMPARE(Kestu::Controls::Core::ApplicationTheme::Current(), nullptr);
+        QCOMPARE(Kestu::Controls::Core::ThemeState::Current(), nullptr);
     }
 };
 

@@ -3,7 +3,7 @@
 
 #include "AppFixture.h"
 
-#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,7 @@
 
 using namespace Kestu;
 using namespace Kestu::Tarnwick;
-using Controls::Core::ApplicationTheme;
+using Controls::Core::ThemeState;
 using Controls::Core::ThemeVariant;
 
 namespace {
@@ -31,9 +31,9 @@ QByteArray Read(const QString& path) {
 // Each change of the requested variant, and whether a main window existed at that moment.
 struct VariantChanges {
     QList<std::pair<ThemeVariant, bool>> changes;
-    QMetaObject::Connection connection = QObject::connect(
-        ApplicationTheme::Current(), &ApplicationTheme::requestedThemeVariantChanged, [this] {
-            changes.append({ApplicationTheme::Current()->RequestedThemeVariant(),
+    QMetaObject::Connection connection =
+        QObject::connect(ThemeState::Current(), &ThemeState::requestedThemeVariantChanged, [this] {
+            changes.append({ThemeState::Current()->RequestedThemeVariant(),
                             App::Current() && App::Current()->MainWindow()});
         });
     ~VariantChanges() { QObject::disconnect(connection); }
@@ -57,13 +57,13 @@ private slots:
         for (const auto& [variant, windowExisted] : variants.changes)
             QVERIFY2(!windowExisted, "the variant changed after the main window was created");
         QVERIFY(QTest::qWaitForWindowExposed(started.Window()));
-        QCOMPARE(ApplicationTheme::Current()->ActualThemeVariant(), ThemeVariant::Light);
+        QCOMPARE(ThemeState::Current()->ActualThemeVariant(), ThemeVariant::Light);
         QVERIFY(!started.ViewModel()->IsDarkTheme());
         QVERIFY(!started.Find("ThemeSwitchControl")->property("checked").toBool());
-        const QColor light = ApplicationTheme::Current()
+        const QColor light = ThemeState::Current()
                                  ->FindResource("SolidBackgroundFillColorBase", ThemeVariant::Light)
                                  .value<QColor>();
-        QVERIFY(light != ApplicationTheme::Current()
+        QVERIFY(light != ThemeState::Current()
                              ->FindResource("SolidBackgroundFillColorBase", ThemeVariant::Dark)
                              .value<QColor>());
         QCOMPARE(started.Window()->color(), light);
@@ -73,7 +73,7 @@ private slots:
 
     void withoutPreferenceTheProgramStartsDarkAndWritesNothing() {
         StartedApp started;
-        QCOMPARE(ApplicationTheme::Current()->RequestedThemeVariant(), ThemeVariant::Dark);
+        QCOMPARE(ThemeState::Current()->RequestedThemeVariant(), ThemeVariant::Dark);
         QVERIFY(started.ViewModel()->IsDarkTheme());
         QVERIFY(QFileInfo(started.dataHome.filePath("Kestu.Tarnwick")).isDir());
         QTest::qWait(50);
@@ -128,7 +128,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(themeSwitch, "toggle"));
         QMetaObject::invokeMethod(themeSwitch, "toggled");
         QTRY_COMPARE(Read(file), QByteArray("\"Dark\""));
-        QCOMPARE(ApplicationTheme::Current()->RequestedThemeVariant(), ThemeVariant::Dark);
+        QCOMPARE(ThemeState::Current()->RequestedThemeVariant(), ThemeVariant::Dark);
     }
 
     // A data folder that cannot be created (a file has its name) does not stop the program: it
@@ -143,7 +143,7 @@ private slots:
         const QString folder = started.dataHome.filePath(QStringLiteral("Kestu.Tarnwick"));
 
         QVERIFY(QTest::qWaitForWindowExposed(started.Window()));
-        QCOMPARE(ApplicationTheme::Current()->RequestedThemeVariant(), ThemeVariant::Dark);
+        QCOMPARE(ThemeState::Current()->RequestedThemeVariant(), ThemeVariant::Dark);
         QVERIFY(started.ViewModel()->IsDarkTheme());
         QCOMPARE(warnings.messages.size(), 1);
         QVERIFY2(warnings.messages[0].startsWith(
@@ -153,7 +153,7 @@ private slots:
                  qPrintable(warnings.messages[0]));
 
         started.ViewModel()->SetIsDarkTheme(false);
-        QCOMPARE(ApplicationTheme::Current()->RequestedThemeVariant(), ThemeVariant::Light);
+        QCOMPARE(ThemeState::Current()->RequestedThemeVariant(), ThemeVariant::Light);
         QTRY_COMPARE(warnings.messages.size(), 2);
         QVERIFY2(
             warnings.messages[1].startsWith(QStringLiteral("Theme setting could not be saved (")),

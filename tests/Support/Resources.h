@@ -3,9 +3,9 @@
 // Look-ups of resources in tests: palette colours and resource objects of the application, and
 // geometries of one dictionary.
 
-#include "Kestu.Controls.Core/ApplicationTheme.h"
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
 #include "Kestu.Controls.Core/ResourceDictionary.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 
 #include <QColor>
 
@@ -13,11 +13,11 @@ namespace Kestu::Tests {
 
 // The colour of a palette key in the application resources, for the variant in force.
 inline QColor PaletteColour(const QString& key) {
-    return Controls::Core::ApplicationTheme::Current()->FindResource(key).value<QColor>();
+    return Controls::Core::ThemeState::Current()->FindResource(key).value<QColor>();
 }
 
 inline QColor PaletteColour(const QString& key, Controls::Core::ThemeVariant variant) {
-    return Controls::Core::ApplicationTheme::Current()->FindResource(key, variant).value<QColor>();
+    return Controls::Core::ThemeState::Current()->FindResource(key, variant).value<QColor>();
 }
 
 // The palette key's colour with its alpha scaled by opacity.
@@ -29,7 +29,7 @@ inline QColor PaletteColour(const QString& key, double opacity) {
 
 // The object (such as a geometry) of an application resource key; null when there is none.
 inline QObject* ResourceObject(const QString& key) {
-    return Controls::Core::ApplicationTheme::Current()->FindResource(key).value<QObject*>();
+    return Controls::Core::ThemeState::Current()->FindResource(key).value<QObject*>();
 }
 
 // The geometry a dictionary holds under the key; null when it holds none.

@@ -1,10 +1,10 @@
 #include "tests/Support/StyleHarness.h"
 
-#include "Kestu.Controls.Core/ApplicationTheme.h"
-#include "Kestu.Controls.Core/ControlStyle.h"
-#include "Kestu.Controls.Core/ControlTheme.h"
+#include "Kestu.Controls.Core/ControlPalette.h"
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
+#include "Kestu.Controls.Core/QuickControlsStyle.h"
 #include "Kestu.Controls.Core/Theme.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 #include "tests/Support/WindowDriver.h"
 
 #include <QQmlProperty>
@@ -37,9 +37,9 @@ void InstallPalette() {
     palette->Add(QStringLiteral("TestGeometry"),
                  QVariant::fromValue(
                      StreamGeometry::Parse(QStringLiteral("M 0,0 L 10,0 10,10 Z"), palette)));
-    ApplicationTheme::Current()->Resources().AddMerged(palette);
-    SelectControlStyle();
-    InstallControlTheme();
+    ThemeState::Current()->Resources().AddMerged(palette);
+    SelectQuickControlsStyle();
+    InstallControlPalette();
     SelectVariant(false);
 }
 
@@ -49,8 +49,8 @@ QColor Expected(const QString& keyOrColour) {
 }
 
 void SelectVariant(bool dark) {
-    ApplicationTheme::Current()->SetRequestedThemeVariant(dark ? ThemeVariant::Dark
-                                                               : ThemeVariant::Light);
+    ThemeState::Current()->SetRequestedThemeVariant(dark ? ThemeVariant::Dark
+                                                         : ThemeVariant::Light);
 }
 
 QVariant Read(QObject* object, const QString& path) {

@@ -39,7 +39,7 @@ enum State { Rest = 0, Focus = 1, Hover = 2, Open = 4, Pressed = 8, Disabled = 1
 
 // Once per test executable, before any QML engine exists: merges a palette whose 53 keys are all
 // distinct, in light and dark, plus the geometry "TestGeometry" (a right triangle); selects the
-// control style; installs the control theme; selects light.
+// Qt Quick Controls style; installs the control palette; selects light.
 void InstallPalette();
 using Kestu::Tests::PaletteColour;
 // A palette key's colour, or a literal colour such as "#00ffffff".

@@ -7,7 +7,7 @@
 // user's language, as the program speaks it (`LANGUAGE=de`). Meant for the offscreen platform
 // with Qt's software renderer (see `make screenshots`); sends nothing off the machine.
 
-#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.Controls.Core/Typeface.h"
 #include "Kestu.Controls.Gallery/Gallery.h"
 #include "Kestu.MessageDialogs/MessageDialog.h"
@@ -174,7 +174,7 @@ int ShootGallery(int argc, char** argv) {
             window->resize(window->width(), int(content) + 20);
     }
     for (const bool dark : {false, true}) {
-        Controls::Core::ApplicationTheme::Current()->SetRequestedThemeVariant(
+        Controls::Core::ThemeState::Current()->SetRequestedThemeVariant(
             dark ? Controls::Core::ThemeVariant::Dark : Controls::Core::ThemeVariant::Light);
         Save(window.get(), dark ? QStringLiteral("gallery-dark") : QStringLiteral("gallery-light"));
     }

@@ -1,26 +1,26 @@
-#include "Kestu.Controls.Core/ApplicationTheme.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 
 namespace Kestu::Controls::Core {
 
-ApplicationTheme* ApplicationTheme::Current() {
+ThemeState* ThemeState::Current() {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (!app)
         return nullptr;
-    auto* theme = app->findChild<ApplicationTheme*>(QString(), Qt::FindDirectChildrenOnly);
-    return theme ? theme : new ApplicationTheme(app);
+    auto* theme = app->findChild<ThemeState*>(QString(), Qt::FindDirectChildrenOnly);
+    return theme ? theme : new ThemeState(app);
 }
 
-ApplicationTheme::ApplicationTheme(QObject* parent)
+ThemeState::ThemeState(QObject* parent)
     : QObject(parent)
     , m_system(QGuiApplication::palette().color(QPalette::Window).lightness() < 128
                    ? ThemeVariant::Dark
                    : ThemeVariant::Light)
     , m_resources(new ResourceDictionary(this)) {}
 
-void ApplicationTheme::SetRequestedThemeVariant(ThemeVariant variant) {
+void ThemeState::SetRequestedThemeVariant(ThemeVariant variant) {
     if (variant == m_requested)
         return;
     const ThemeVariant before = ActualThemeVariant();
@@ -30,19 +30,19 @@ void ApplicationTheme::SetRequestedThemeVariant(ThemeVariant variant) {
         emit actualThemeVariantChanged();
 }
 
-ThemeVariant ApplicationTheme::ActualThemeVariant() const {
+ThemeVariant ThemeState::ActualThemeVariant() const {
     return m_requested == ThemeVariant::Default ? m_system : m_requested;
 }
 
-QVariant ApplicationTheme::FindResource(const QString& key) const {
+QVariant ThemeState::FindResource(const QString& key) const {
     return FindResource(key, ActualThemeVariant());
 }
 
-QVariant ApplicationTheme::FindResource(const QString& key, ThemeVariant variant) const {
+QVariant ThemeState::FindResource(const QString& key, ThemeVariant variant) const {
     return m_resources->TryGetResource(key, variant).value_or(QVariant());
 }
 
-QColor ApplicationTheme::FindColor(const QString& key) const {
+QColor ThemeState::FindColor(const QString& key) const {
     const QVariant value = FindResource(key);
     return value.canConvert<QColor>() ? value.value<QColor>() : QColor(Qt::transparent);
 }

@@ -1,4 +1,4 @@
-#include "Kestu.Controls.Core/ControlStyle.h"
+#include "Kestu.Controls.Core/QuickControlsStyle.h"
 
 #include "Kestu.Controls.Core/MenuBarEntryAccessible.h"
 
@@ -6,8 +6,8 @@
 
 namespace Kestu::Controls::Core {
 
-void SelectControlStyle() {
-    const QString style = QStringLiteral("Kestu.Controls.Core.Style");
+void SelectQuickControlsStyle() {
+    const QString style = QStringLiteral("Kestu.Controls.Core.QuickControlsStyle");
     if (QQuickStyle::name() != style)
         QQuickStyle::setStyle(style);
     MenuBarEntryAccessible::Install();

@@ -1,9 +1,9 @@
-#include "Kestu.Controls.Core/ControlTheme.h"
+#include "Kestu.Controls.Core/ControlPalette.h"
 
-#include "Kestu.Controls.Core/ApplicationTheme.h"
 #include "Kestu.Controls.Core/ResourceDictionaries/CheckBoxResourceDictionary.h"
 #include "Kestu.Controls.Core/ResourceDictionaries/ControlResourceDictionary.h"
 #include "Kestu.Controls.Core/Styles/ThemeSwitchStyles.h"
+#include "Kestu.Controls.Core/ThemeState.h"
 
 #include <QColor>
 #include <QEvent>
@@ -99,8 +99,7 @@ const char* RoleProperty(QPalette::ColorRole role) {
     }
 }
 
-std::optional<QColor> ColorOf(const ApplicationTheme& theme, const char* key,
-                              ThemeVariant variant) {
+std::optional<QColor> ColorOf(const ThemeState& theme, const char* key, ThemeVariant variant) {
     const QVariant value = theme.FindResource(QString::fromLatin1(key), variant);
     if (value.metaType() != QMetaType::fromType<QColor>())
         return std::nullopt;
@@ -129,18 +128,18 @@ void WritePalette(QObject* target, const QPalette& palette) {
 
 } // namespace
 
-ControlTheme::ControlTheme(ApplicationTheme* theme)
+ControlPalette::ControlPalette(ThemeState* theme)
     : QObject(theme)
     , m_theme(theme)
     , m_paletteHolder(std::make_unique<QQuickItem>()) {
-    connect(m_theme, &ApplicationTheme::actualThemeVariantChanged, this, &ControlTheme::Refresh);
+    connect(m_theme, &ThemeState::actualThemeVariantChanged, this, &ControlPalette::Refresh);
     qApp->installEventFilter(this);
     Refresh();
 }
 
-ControlTheme::~ControlTheme() = default;
+ControlPalette::~ControlPalette() = default;
 
-QPalette ControlTheme::BuildPalette(const ApplicationTheme& theme, ThemeVariant variant) {
+QPalette ControlPalette::BuildPalette(const ThemeState& theme, ThemeVariant variant) {
     QPalette palette;
     for (const RoleKey& entry : kRoles)
         if (const auto color = ColorOf(theme, entry.key, variant))
@@ -151,7 +150,7 @@ QPalette ControlTheme::BuildPalette(const ApplicationTheme& theme, ThemeVariant 
     return palette;
 }
 
-void ControlTheme::ApplyTo(QWindow* window) const {
+void ControlPalette::ApplyTo(QWindow* window) const {
     if (m_paletteHolderStale) {
         WritePalette(m_paletteHolder.get(), m_palette);
         m_paletteHolderStale = false;
@@ -163,7 +162,7 @@ void ControlTheme::ApplyTo(QWindow* window) const {
             child->setProperty("palette", palette);
 }
 
-void ControlTheme::Refresh() {
+void ControlPalette::Refresh() {
     m_palette = BuildPalette(*m_theme, m_theme->ActualThemeVariant());
     QGuiApplication::setPalette(m_palette);
     // Written into the holder when a window first needs it: the variant set at start-up replaces
@@ -174,7 +173,7 @@ void ControlTheme::Refresh() {
             ApplyTo(window);
 }
 
-bool ControlTheme::eventFilter(QObject* watched, QEvent* event) {
+bool ControlPalette::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show) {
         if (auto* window = qobject_cast<QQuickWindow*>(watched)) {
             // Resources merged after installation (the application's palette) show up here.
@@ -187,11 +186,11 @@ bool ControlTheme::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-ControlTheme* InstallControlTheme() {
-    ApplicationTheme* theme = ApplicationTheme::Current();
+ControlPalette* InstallControlPalette() {
+    ThemeState* theme = ThemeState::Current();
     if (!theme)
         return nullptr;
-    if (auto* installed = theme->findChild<ControlTheme*>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto* installed = theme->findChild<ControlPalette*>(QString(), Qt::FindDirectChildrenOnly))
         return installed;
 
     ResourceDictionary& resources = theme->Resources();
@@ -204,7 +203,7 @@ ControlTheme* InstallControlTheme() {
     font.setPixelSize(qRound(fontSize.toDouble()));
     QGuiApplication::setFont(font);
 
-    return new ControlTheme(theme);
+    return new ControlPalette(theme);
 }
 
 } // namespace Kestu::Controls::Core

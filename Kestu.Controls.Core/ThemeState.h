@@ -10,12 +10,12 @@ namespace Kestu::Controls::Core {
 
 // The application-wide theme state: the requested variant, the variant in force and the
 // application's resources. One instance per QGuiApplication, owned by it. UI thread only.
-class ApplicationTheme : public QObject {
+class ThemeState : public QObject {
     Q_OBJECT
 public:
     // The instance of the running application, made on first use; null when there is no
     // QGuiApplication.
-    static ApplicationTheme* Current();
+    static ThemeState* Current();
 
     ThemeVariant RequestedThemeVariant() const { return m_requested; }
     void SetRequestedThemeVariant(ThemeVariant variant);
@@ -35,7 +35,7 @@ signals:
     void actualThemeVariantChanged();
 
 private:
-    explicit ApplicationTheme(QObject* parent);
+    explicit ThemeState(QObject* parent);
 
     ThemeVariant m_requested = ThemeVariant::Default;
     ThemeVariant m_system;

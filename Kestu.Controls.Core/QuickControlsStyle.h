@@ -2,12 +2,12 @@
 
 namespace Kestu::Controls::Core {
 
-// Selects the control module's Qt Quick Controls style, "Kestu.Controls.Core.Style", for the
-// application: every CheckBox takes the module's check-box look, every other control falls back
-// to the Basic style (which ControlTheme colours). Call before any QML engine imports
+// Selects the control module's Qt Quick Controls style, "Kestu.Controls.Core.QuickControlsStyle",
+// for the application: every CheckBox takes the module's check-box look, every other control falls
+// back to the Basic style (which ControlPalette colours). Call before any QML engine imports
 // QtQuick.Controls; later calls, once it is selected, do nothing. A QML file that imports
 // QtQuick.Controls.Basic directly bypasses it. Also installs what screen readers meet for the
 // style's menu-bar entries (MenuBarEntryAccessible).
-void SelectControlStyle();
+void SelectQuickControlsStyle();
 
 } // namespace Kestu::Controls::Core
