@@ -59,13 +59,12 @@ QByteArray BodyAsUtf8(const QByteArray& body, const QByteArray& contentType) {
 
 } // namespace
 
-UpdateCheckService::UpdateCheckService(std::shared_ptr<QNetworkAccessManager> httpClient,
-                                       UpdateCheckSites sites, const QString& productSlug,
-                                       QString currentVersion,
+UpdateCheckService::UpdateCheckService(HttpClientMaker makeHttpClient, UpdateCheckSites sites,
+                                       const QString& productSlug, QString currentVersion,
                                        std::shared_ptr<Support::ILogger> logger,
                                        std::chrono::milliseconds timeLimit,
                                        const Platform& platform)
-    : m_httpClient(std::move(httpClient))
+    : m_makeHttpClient(std::move(makeHttpClient))
     , m_currentVersion(std::move(currentVersion))
     , m_logger(Support::OrDiscarding(std::move(logger)))
     , m_timeLimit(timeLimit)
@@ -74,7 +73,20 @@ UpdateCheckService::UpdateCheckService(std::shared_ptr<QNetworkAccessManager> ht
     , m_updatePageUrl(sites.DocumentationSiteBaseAddress + QStringLiteral("/downloads/") +
                       productSlug + QStringLiteral("/download-and-install"))
     , m_platformId(PlatformIdFor(platform)) {
-    if (!m_httpClient)
+    if (!m_makeHttpClient)
+        throw Support::ArgumentNullError(QStringLiteral("makeHttpClient"));
+}
+
+UpdateCheckService::UpdateCheckService(std::shared_ptr<QNetworkAccessManager> httpClient,
+                                       UpdateCheckSites sites, const QString& productSlug,
+                                       QString currentVersion,
+                                       std::shared_ptr<Support::ILogger> logger,
+                                       std::chrono::milliseconds timeLimit,
+                                       const Platform& platform)
+    : UpdateCheckService(HttpClientMaker([httpClient] { return httpClient; }), std::move(sites),
+                         productSlug, std::move(currentVersion), std::move(logger), timeLimit,
+                         platform) {
+    if (!httpClient)
         throw Support::ArgumentNullError(QStringLiteral("httpClient"));
 }
 
@@ -138,13 +150,19 @@ QCoro::Task<> UpdateCheckService::CheckForUpdatesAsync() {
     // on the next turn of the event loop, since the check may end inside a signal of its reply.
     QTimer::singleShot(0, m_requests.get(), [this] {
         const auto replies = m_requests->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
-        if (std::none_of(replies.begin(), replies.end(),
+        if (m_httpClient &&
+            std::none_of(replies.begin(), replies.end(),
                          [](const QNetworkReply* reply) { return reply->isRunning(); }))
             m_httpClient->clearConnectionCache();
     });
 }
 
 QCoro::Task<std::optional<UpdateManifest>> UpdateCheckService::FetchManifestAsync() {
+    // The client, with its network and TLS stack, comes with the first check.
+    if (!m_httpClient)
+        m_httpClient = m_makeHttpClient();
+    if (!m_httpClient)
+        Fail(QStringLiteral("No HTTP client for %1").arg(m_manifestUrl));
     // A child of the service's request list while in flight, so the service's end can abort it.
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(
         m_httpClient->get(QNetworkRequest(QUrl(m_manifestUrl))));

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace Kestu::Infrastructure {
@@ -50,8 +51,18 @@ public:
     // ".+-_".
     static constexpr qsizetype VersionLengthLimit = 64;
 
-    // Makes no request. timeLimit bounds a whole check (connection, TLS, request, response and
-    // body); platform selects the manifest entry. Throws ArgumentNullError without a client.
+    // Makes the client that every check uses; called once, when the first check starts.
+    using HttpClientMaker = std::function<std::shared_ptr<QNetworkAccessManager>()>;
+
+    // Makes no request and no client. timeLimit bounds a whole check (connection, TLS, request,
+    // response and body); platform selects the manifest entry. Throws ArgumentNullError without a
+    // client maker; a check whose maker returns no client fails like a network failure.
+    UpdateCheckService(HttpClientMaker makeHttpClient, UpdateCheckSites sites,
+                       const QString& productSlug, QString currentVersion,
+                       std::shared_ptr<Support::ILogger> logger = nullptr,
+                       std::chrono::milliseconds timeLimit = DefaultTimeLimit,
+                       const Platform& platform = Platform::Current());
+    // The same with a client made beforehand; throws ArgumentNullError without a client.
     UpdateCheckService(std::shared_ptr<QNetworkAccessManager> httpClient, UpdateCheckSites sites,
                        const QString& productSlug, QString currentVersion,
                        std::shared_ptr<Support::ILogger> logger = nullptr,
@@ -78,6 +89,7 @@ private:
     QCoro::Task<std::optional<UpdateManifest>> FetchManifestAsync();
     void Apply(const std::optional<UpdateManifest>& manifest);
 
+    HttpClientMaker m_makeHttpClient;
     std::shared_ptr<QNetworkAccessManager> m_httpClient;
     // Parent of the replies in flight and of the deferred closing of connections; destroyed
     // first, so they go before the client does.

@@ -152,9 +152,12 @@ std::unique_ptr<Support::ServiceContainer> App::BuildServices() {
         });
     services->AddSingleton<Infrastructure::Interfaces::IUpdateCheckService>(
         [settings = m_settings](ServiceContainer& c) {
+            // The client comes with the first check, after the first frame.
             return std::make_shared<Infrastructure::UpdateCheckService>(
-                c.Get<Infrastructure::Http::HttpClientFactory>()->CreateClient(
-                    Infrastructure::UpdateCheckService::HttpClientName.toString()),
+                [clients = c.Get<Infrastructure::Http::HttpClientFactory>()] {
+                    return std::shared_ptr<QNetworkAccessManager>(clients->CreateClient(
+                        Infrastructure::UpdateCheckService::HttpClientName.toString()));
+                },
                 Infrastructure::UpdateCheckSites{settings.DownloadServerBaseAddress,
                                                  settings.DocumentationSiteBaseAddress},
                 settings.ProductSlug, AppServices::Core::ApplicationVersion::Get());

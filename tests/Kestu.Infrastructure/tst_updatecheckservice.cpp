@@ -181,6 +181,43 @@ private slots:
                  QList<QByteArray>(2, "GET /kestu-tarnwick/release/latest-version.json HTTP/1.1"));
     }
 
+    // The client (and the network stack it brings up) is made when the first check starts, and
+    // serves every later check; a maker that gives none fails the check like the network would.
+    void clientComesWithTheFirstCheck() {
+        m_server->SetResponse(HttpResponse::Ok(Manifest(J("{'Version':'2.0.0'}"))));
+        HttpClientFactory clients;
+        clients.AddClient(UpdateCheckService::HttpClientName.toString(), TrustingOnly(m_trusted));
+        int made = 0;
+        UpdateCheckService service(
+            [&] {
+                ++made;
+                return std::shared_ptr<QNetworkAccessManager>(
+                    clients.CreateClient(UpdateCheckService::HttpClientName.toString()));
+            },
+            UpdateCheckSites{m_server->BaseAddress(), "https://docs.test"}, "kestu-tarnwick",
+            "1.0.9", m_logger, 5s, WindowsX64);
+        QCOMPARE(made, 0);
+        Check(service);
+        QCOMPARE(made, 1);
+        QCOMPARE(service.LatestVersion(), "2.0.0");
+        Check(service);
+        QCOMPARE(made, 1);
+        QCOMPARE(m_server->RequestLines().size(), 2);
+        QCOMPARE(m_logger->Records().size(), 0);
+    }
+
+    void noClientFailsTheCheck() {
+        UpdateCheckService service([] { return std::shared_ptr<QNetworkAccessManager>(); },
+                                   UpdateCheckSites{m_server->BaseAddress(), "https://docs.test"},
+                                   "kestu-tarnwick", "1.0.9", m_logger, 5s, WindowsX64);
+        Check(service);
+        QVERIFY(service.IsCurrentVersion());
+        QVERIFY(m_server->RequestLines().isEmpty());
+        VerifyOneFailureRecord("No HTTP client");
+        // The closing of connections that follows a check finds no client to close.
+        QTest::qWait(10);
+    }
+
     void check_data() {
         QTest::addColumn<Platform>("platform");
         QTest::addColumn<QString>("currentVersion");
@@ -527,10 +564,18 @@ private slots:
 
     void requiresClient() {
         try {
-            UpdateCheckService service(nullptr, {}, "kestu-tarnwick", "1.0.9");
+            UpdateCheckService service(std::shared_ptr<QNetworkAccessManager>(), {},
+                                       "kestu-tarnwick", "1.0.9");
             QFAIL("no error");
         } catch (const Kestu::Support::ArgumentNullError& error) {
             QCOMPARE(error.ParamName(), "httpClient");
+        }
+        try {
+            UpdateCheckService service(UpdateCheckService::HttpClientMaker(), {}, "kestu-tarnwick",
+                                       "1.0.9");
+            QFAIL("no error");
+        } catch (const Kestu::Support::ArgumentNullError& error) {
+            QCOMPARE(error.ParamName(), "makeHttpClient");
         }
     }
 };
