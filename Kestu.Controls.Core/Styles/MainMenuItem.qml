@@ -24,6 +24,8 @@ T.MenuBarItem {
     topPadding: 0
     bottomPadding: 0
     hoverEnabled: true
+    font.family: ControlMetrics.controlFont.family
+    font.pixelSize: ControlMetrics.controlFont.pixelSize
 
     background: Rectangle {
         objectName: "PART_LayoutRoot"

@@ -40,6 +40,8 @@ T.MenuItem {
     topPadding: 5
     bottomPadding: 5
     hoverEnabled: true
+    font.family: ControlMetrics.controlFont.family
+    font.pixelSize: ControlMetrics.controlFont.pixelSize
     spacing: ControlMetrics.menuIconPresenterMargin
     icon.width: iconSize
     icon.height: iconSize

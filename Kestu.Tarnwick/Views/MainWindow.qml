@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Kestu.Controls.Core
 import Kestu.DialogServices
 import Kestu.Tarnwick
@@ -41,7 +41,7 @@ Window {
 
         // One Tab stop: it takes the focus at its current entry (the first when none is); the
         // arrow keys move on, Down, Return or Space open that entry's menu.
-        MenuBar {
+        MainMenuBar {
             id: menuBar
 
             objectName: "MainMenuBar"
@@ -54,28 +54,18 @@ Window {
             Keys.onEnterPressed: ControlInput.click(ControlInput.currentMenuBarItem(menuBar))
             Keys.onSpacePressed: ControlInput.click(ControlInput.currentMenuBarItem(menuBar))
 
-            background: Rectangle {
-                color: Theme.solidBackgroundFillColorBase
-            }
-
-            delegate: MainMenuItem {
-            }
-
             // File's entry has its own padding: 3 before the header, 12 after it.
             MainMenuItem {
                 leftPadding: 3
                 rightPadding: 12
 
-                menu: Menu {
+                menu: DropdownMenu {
                     objectName: "FileMenuItem"
                     title: qsTr("&File")
-                    MenuAccessKeys.enabled: true
-                    delegate: SubMenuItem {
-                    }
 
                     // Each command's one action: its menu shows it, the Close button and the
                     // native menu use it.
-                    Action {
+                    T.Action {
                         id: exitAction
 
                         objectName: "ExitMenuItem"
@@ -91,14 +81,11 @@ Window {
                 }
             }
 
-            Menu {
+            DropdownMenu {
                 objectName: "ViewMenuItem"
                 title: qsTr("&View")
-                MenuAccessKeys.enabled: true
-                delegate: SubMenuItem {
-                }
 
-                Action {
+                T.Action {
                     id: toggleThemeAction
 
                     objectName: "ToggleThemeMenuItem"
@@ -110,14 +97,11 @@ Window {
                 }
             }
 
-            Menu {
+            DropdownMenu {
                 objectName: "HelpMenuItem"
                 title: qsTr("&Help")
-                MenuAccessKeys.enabled: true
-                delegate: SubMenuItem {
-                }
 
-                Action {
+                T.Action {
                     id: aboutDialogAction
 
                     objectName: "AboutDialogMenuItem"
@@ -127,7 +111,7 @@ Window {
                     onTriggered: mainWindow.viewModel.openAboutDialogCmd.execute()
                 }
 
-                Action {
+                T.Action {
                     id: documentationAction
 
                     objectName: "DocumentationMenuItem"
@@ -171,13 +155,27 @@ Window {
 
                     // The notice quotes the download server: plain text on one line, elided to
                     // the window's width.
-                    ToolTip {
+                    T.ToolTip {
                         id: updateToolTip
 
                         objectName: "UpdateAvailableToolTip"
+                        x: parent ? (parent.width - implicitWidth) / 2 : 0
+                        y: -implicitHeight - 3
+                        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
+                        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
+                        margins: 6
+                        padding: 6
+                        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
+                        font.family: ControlMetrics.controlFont.family
+                        font.pixelSize: ControlMetrics.controlFont.pixelSize
                         visible: updateButton.hovered
                         text: mainWindow.viewModel.updateMessage
                         width: Math.min(implicitWidth, mainWindow.width - 2 * margins)
+
+                        background: Rectangle {
+                            border.color: updateToolTip.palette.dark
+                            color: updateToolTip.palette.toolTipBase
+                        }
 
                         contentItem: Text {
                             text: updateToolTip.text

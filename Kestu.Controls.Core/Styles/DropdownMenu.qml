@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Templates as T
+import Kestu.Controls.Core
+
+// "dropdownMenu": the menu a menu-bar entry opens, its items (SubMenuItem) in a column on the
+// window palette's colour inside a border in its dark colour; a menu taller than the window
+// scrolls.
+T.Menu {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
+    margins: 0
+    overlap: 1
+    MenuAccessKeys.enabled: true
+
+    delegate: SubMenuItem {
+    }
+
+    contentItem: ListView {
+        implicitHeight: contentHeight
+        model: control.contentModel
+        interactive: Window.window ? contentHeight + control.topPadding + control.bottomPadding > Window.window.height : false
+        clip: true
+        currentIndex: control.currentIndex
+    }
+
+    background: Rectangle {
+        implicitWidth: 200
+        implicitHeight: 40
+        color: control.palette.window
+        border.color: control.palette.dark
+    }
+}
