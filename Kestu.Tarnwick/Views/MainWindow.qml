@@ -18,6 +18,56 @@ Window {
     minimumHeight: MainViewModel.MinimumWindowHeight
     color: Theme.solidBackgroundFillColorBase
 
+    // Each command's one action: its menu shows it, the Close button and the native menu use it,
+    // its shortcut works from the start.
+    T.Action {
+        id: exitAction
+
+        objectName: "ExitMenuItem"
+        text: qsTr("E&xit")
+        icon.source: IconGeometries.exitApplicationImage
+        // QtQuick's StandardKey is unknown to the 6.4 linter.
+        // qmllint disable unqualified
+        shortcut: StandardKey.Quit
+        // qmllint enable unqualified
+        enabled: mainWindow.viewModel.exitApplicationCmd.canExecute
+        onTriggered: mainWindow.viewModel.exitApplicationCmd.execute()
+    }
+
+    T.Action {
+        id: toggleThemeAction
+
+        objectName: "ToggleThemeMenuItem"
+        text: qsTr("&Toggle Theme")
+        icon.source: IconGeometries.toggleImage
+        icon.color: PathIconStyles.foreground(8, false, enabled, "transparent")
+        enabled: mainWindow.viewModel.toggleThemeCmd.canExecute
+        onTriggered: mainWindow.viewModel.toggleThemeCmd.execute()
+    }
+
+    T.Action {
+        id: aboutDialogAction
+
+        objectName: "AboutDialogMenuItem"
+        text: qsTr("&About Dialog")
+        icon.source: IconGeometries.informationDialogImage
+        enabled: mainWindow.viewModel.openAboutDialogCmd.canExecute
+        onTriggered: mainWindow.viewModel.openAboutDialogCmd.execute()
+    }
+
+    T.Action {
+        id: documentationAction
+
+        objectName: "DocumentationMenuItem"
+        text: qsTr("&Documentation")
+        icon.source: IconGeometries.questionImage
+        // qmllint disable unqualified
+        shortcut: StandardKey.HelpContents
+        // qmllint enable unqualified
+        enabled: mainWindow.viewModel.openDocumentationCmd.canExecute
+        onTriggered: mainWindow.viewModel.openDocumentationCmd.execute()
+    }
+
     // The global menu bar exists on macOS only. It is loaded by address, so that elsewhere its
     // module (Qt.labs.platform, which brings Qt Widgets) is never loaded.
     Loader {
@@ -62,67 +112,20 @@ Window {
                 menu: DropdownMenu {
                     objectName: "FileMenuItem"
                     title: qsTr("&File")
-
-                    // Each command's one action: its menu shows it, the Close button and the
-                    // native menu use it.
-                    T.Action {
-                        id: exitAction
-
-                        objectName: "ExitMenuItem"
-                        text: qsTr("E&xit")
-                        icon.source: IconGeometries.exitApplicationImage
-                        // QtQuick's StandardKey is unknown to the 6.4 linter.
-                        // qmllint disable unqualified
-                        shortcut: StandardKey.Quit
-                        // qmllint enable unqualified
-                        enabled: mainWindow.viewModel.exitApplicationCmd.canExecute
-                        onTriggered: mainWindow.viewModel.exitApplicationCmd.execute()
-                    }
+                    actions: [exitAction]
                 }
             }
 
             DropdownMenu {
                 objectName: "ViewMenuItem"
                 title: qsTr("&View")
-
-                T.Action {
-                    id: toggleThemeAction
-
-                    objectName: "ToggleThemeMenuItem"
-                    text: qsTr("&Toggle Theme")
-                    icon.source: IconGeometries.toggleImage
-                    icon.color: PathIconStyles.foreground(8, false, enabled, "transparent")
-                    enabled: mainWindow.viewModel.toggleThemeCmd.canExecute
-                    onTriggered: mainWindow.viewModel.toggleThemeCmd.execute()
-                }
+                actions: [toggleThemeAction]
             }
 
             DropdownMenu {
                 objectName: "HelpMenuItem"
                 title: qsTr("&Help")
-
-                T.Action {
-                    id: aboutDialogAction
-
-                    objectName: "AboutDialogMenuItem"
-                    text: qsTr("&About Dialog")
-                    icon.source: IconGeometries.informationDialogImage
-                    enabled: mainWindow.viewModel.openAboutDialogCmd.canExecute
-                    onTriggered: mainWindow.viewModel.openAboutDialogCmd.execute()
-                }
-
-                T.Action {
-                    id: documentationAction
-
-                    objectName: "DocumentationMenuItem"
-                    text: qsTr("&Documentation")
-                    icon.source: IconGeometries.questionImage
-                    // qmllint disable unqualified
-                    shortcut: StandardKey.HelpContents
-                    // qmllint enable unqualified
-                    enabled: mainWindow.viewModel.openDocumentationCmd.canExecute
-                    onTriggered: mainWindow.viewModel.openDocumentationCmd.execute()
-                }
+                actions: [aboutDialogAction, documentationAction]
             }
         }
 
