@@ -61,7 +61,7 @@ T.MenuBarItem {
         }
 
         MenuHeaderPresenter {
-            text: control.text
+            accessKeyText: control.text
             font: control.font
             color: control.foreground
             Layout.alignment: Qt.AlignVCenter

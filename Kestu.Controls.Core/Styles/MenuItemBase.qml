@@ -99,7 +99,7 @@ T.MenuItem {
         // Too narrow an item cuts the header short but keeps room for its first letter and the
         // ellipsis; the icon and the shortcut keep their widths.
         MenuHeaderPresenter {
-            text: control.text
+            accessKeyText: control.text
             font: control.font
             color: control.foreground
             opacity: control.presenterOpacity
