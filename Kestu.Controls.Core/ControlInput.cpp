@@ -101,6 +101,10 @@ QString ControlInput::plainText(const QString& text) {
     return MenuAccessKeys::TextWithoutMarkers(text);
 }
 
+QString ControlInput::accessKeyText(const QString& text) {
+    return MenuAccessKeys::StyledTextWithAccessKey(text);
+}
+
 QString ControlInput::shortcutText(const QVariant& shortcut) {
     QKeySequence sequence;
     if (shortcut.metaType() == QMetaType::fromType<QKeySequence>())

@@ -47,6 +47,10 @@ public:
     // screen reader should announce it.
     Q_INVOKABLE static QString plainText(const QString& text);
 
+    // A menu text as styled text that shows it without its markers and underlines its access
+    // key ("&File" shows "File", F underlined).
+    Q_INVOKABLE static QString accessKeyText(const QString& text);
+
     // The text a menu shows for a shortcut: a key sequence, a standard key or its text, in the
     // platform's own notation ("Ctrl+Q", "F1"); empty when the platform binds no keys to it.
     Q_INVOKABLE static QString shortcutText(const QVariant& shortcut);

@@ -2,6 +2,7 @@
 
 #include "Kestu.Controls.Core/ThemeState.h"
 
+#include <QGuiApplication>
 #include <QMarginsF>
 #include <QQmlEngine>
 
@@ -42,6 +43,10 @@ StreamGeometry* ControlMetrics::ChevronDownGeometry() const {
 
 StreamGeometry* ControlMetrics::ChevronRightGeometry() const {
     return GeometryAt(QStringLiteral("ChevronPathDataRight"));
+}
+
+QFont ControlMetrics::ControlFont() const {
+    return QGuiApplication::font();
 }
 
 double ControlMetrics::CheckBoxMinHeight() const {

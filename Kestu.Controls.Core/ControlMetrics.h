@@ -2,6 +2,7 @@
 
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
 
+#include <QFont>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -25,6 +26,7 @@ class ControlMetrics : public QObject {
     Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* chevronRightGeometry READ ChevronRightGeometry
                    CONSTANT)
     Q_PROPERTY(double checkBoxMinHeight READ CheckBoxMinHeight CONSTANT)
+    Q_PROPERTY(QFont controlFont READ ControlFont CONSTANT)
     Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* sunGeometry READ SunGeometry CONSTANT)
     Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* moonGeometry READ MoonGeometry CONSTANT)
 
@@ -43,6 +45,9 @@ public:
     StreamGeometry* ChevronRightGeometry() const;
     // The least height of a check box ("CheckBoxMinHeight").
     double CheckBoxMinHeight() const;
+    // The font of the controls: the application's (its family at the control size). Templates
+    // controls bind to it, as no Qt Quick Controls style hands it to them before one is loaded.
+    QFont ControlFont() const;
     // The theme switch's knob glyphs, checked (sun) and unchecked (moon).
     StreamGeometry* SunGeometry() const;
     StreamGeometry* MoonGeometry() const;

@@ -74,6 +74,24 @@ QString MenuAccessKeys::TextWithoutMarkers(const QString& text) {
     return plain;
 }
 
+QString MenuAccessKeys::StyledTextWithAccessKey(const QString& text) {
+    QString styled;
+    bool underlined = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool marker = text.at(i) == u'&' && i + 1 < text.size();
+        if (marker)
+            ++i;
+        const QString character = QString(text.at(i)).toHtmlEscaped();
+        if (marker && !underlined && text.at(i) != u'&') {
+            styled += QStringLiteral("<u>") + character + QStringLiteral("</u>");
+            underlined = true;
+        } else {
+            styled += character;
+        }
+    }
+    return styled;
+}
+
 bool MenuAccessKeys::TriggerItem(QObject* menu, QChar key) {
     const int count = menu->property("count").toInt();
     for (int i = 0; i < count; ++i) {

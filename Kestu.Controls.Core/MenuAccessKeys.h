@@ -30,6 +30,9 @@ public:
     static QChar AccessKeyOf(const QString& text);
     // The text as it reads without its markers: "E&xit" is "Exit", "&&" is "&".
     static QString TextWithoutMarkers(const QString& text);
+    // The text as styled text (Text.StyledText) without its markers, its access key underlined:
+    // "E&xit" is "E<u>x</u>it"; the rest is escaped.
+    static QString StyledTextWithAccessKey(const QString& text);
     // Triggers the enabled item of menu whose access key is key; false when none matches.
     static bool TriggerItem(QObject* menu, QChar key);
 

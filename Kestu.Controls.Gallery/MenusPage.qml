@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Kestu.Controls.Core
 import Kestu.Controls.Gallery
@@ -131,17 +130,13 @@ ColumnLayout {
         text: "A menu bar (live)"
     }
 
-    MenuBar {
+    MainMenuBar {
         Layout.preferredWidth: 420
-
-        background: Rectangle {
-            color: Theme.solidBackgroundFillColorBase
-        }
 
         MainMenuItem {
             text: "&File"
 
-            menu: Menu {
+            menu: DropdownMenu {
                 SubMenuItem {
                     text: "E&xit"
                     iconGeometry: IconGeometries.exitApplicationGeometry
@@ -152,7 +147,7 @@ ColumnLayout {
         MainMenuItem {
             text: "&View"
 
-            menu: Menu {
+            menu: DropdownMenu {
                 SubMenuItem {
                     text: "&Toggle Theme"
                     glyphType: 8

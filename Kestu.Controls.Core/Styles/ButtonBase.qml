@@ -40,6 +40,8 @@ T.Button {
     property color pathColor: foreground
 
     hoverEnabled: true
+    font.family: ControlMetrics.controlFont.family
+    font.pixelSize: ControlMetrics.controlFont.pixelSize
     scale: down ? pressedScale : 1
     // Return and Enter press a focused button as Space does; so does a screen reader's Press.
     Keys.onReturnPressed: ControlInput.click(control)

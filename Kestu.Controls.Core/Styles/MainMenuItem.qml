@@ -24,6 +24,8 @@ T.MenuBarItem {
     topPadding: 0
     bottomPadding: 0
     hoverEnabled: true
+    font.family: ControlMetrics.controlFont.family
+    font.pixelSize: ControlMetrics.controlFont.pixelSize
 
     background: Rectangle {
         objectName: "PART_LayoutRoot"
@@ -39,18 +41,27 @@ T.MenuBarItem {
     contentItem: RowLayout {
         spacing: 0
 
-        MenuIconPresenter {
+        // A path icon only (no image icon), so the entry needs no more than the path icon.
+        Item {
+            objectName: "PART_IconPresenter"
             visible: control.iconGeometry !== null
-            presenterSize: 30
-            iconSize: 30
-            iconGeometry: control.iconGeometry
-            glyphType: control.glyphType
-            iconColor: control.foreground
+            implicitWidth: 30
+            implicitHeight: 30
             Layout.rightMargin: 10
+
+            StyledPathIcon {
+                anchors.centerIn: parent
+                visible: geometry !== null
+                width: 30
+                height: 30
+                geometry: control.iconGeometry
+                glyphType: control.glyphType
+                inheritedForeground: control.foreground
+            }
         }
 
         MenuHeaderPresenter {
-            text: control.text
+            accessKeyText: control.text
             font: control.font
             color: control.foreground
             Layout.alignment: Qt.AlignVCenter

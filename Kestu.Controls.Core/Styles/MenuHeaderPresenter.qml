@@ -1,10 +1,15 @@
 import QtQuick
-import QtQuick.Controls.impl
+import Kestu.Controls.Core
 
-// A menu item's header presenter: its text, with the access key ("&File") underlined while the
-// mnemonics show; never a highlight behind it.
-IconLabel {
+// A menu item's header presenter: its text without the access-key marker, the access key
+// underlined ("&File" shows "File", F underlined); never a highlight behind it. Too narrow, it
+// ends in an ellipsis.
+Text {
+    property string accessKeyText
+
     objectName: "PART_HeaderPresenter"
-    alignment: Qt.AlignLeft | Qt.AlignVCenter
-    display: IconLabel.TextOnly
+    text: ControlInput.accessKeyText(accessKeyText)
+    textFormat: Text.StyledText
+    elide: Text.ElideRight
+    verticalAlignment: Text.AlignVCenter
 }

@@ -40,6 +40,8 @@ T.MenuItem {
     topPadding: 5
     bottomPadding: 5
     hoverEnabled: true
+    font.family: ControlMetrics.controlFont.family
+    font.pixelSize: ControlMetrics.controlFont.pixelSize
     spacing: ControlMetrics.menuIconPresenterMargin
     icon.width: iconSize
     icon.height: iconSize
@@ -97,7 +99,7 @@ T.MenuItem {
         // Too narrow an item cuts the header short but keeps room for its first letter and the
         // ellipsis; the icon and the shortcut keep their widths.
         MenuHeaderPresenter {
-            text: control.text
+            accessKeyText: control.text
             font: control.font
             color: control.foreground
             opacity: control.presenterOpacity

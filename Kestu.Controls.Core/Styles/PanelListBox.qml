@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Kestu.Controls.Core
 
 // "panelListBox": a vertical list of cards, 6 apart and 6 after the last, that draws no hover or
@@ -21,6 +21,48 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     Keys.onPressed: event => event.accepted = ControlInput.navigateList(list, event.key)
 
-    ScrollBar.vertical: ScrollBar {
+    // A thin handle in the palette's mid colour while the list scrolls, fading out 450 ms after.
+    T.ScrollBar.vertical: T.ScrollBar {
+        id: scrollBar
+
+        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
+        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
+        padding: 2
+        visible: policy !== T.ScrollBar.AlwaysOff
+        minimumSize: orientation === Qt.Horizontal ? height / width : width / height
+
+        contentItem: Rectangle {
+            implicitWidth: scrollBar.interactive ? 6 : 2
+            implicitHeight: scrollBar.interactive ? 6 : 2
+            radius: width / 2
+            color: scrollBar.pressed ? scrollBar.palette.dark : scrollBar.palette.mid
+            opacity: 0.0
+
+            states: State {
+                name: "active"
+                when: scrollBar.policy === T.ScrollBar.AlwaysOn || (scrollBar.active && scrollBar.size < 1.0)
+
+                PropertyChanges {
+                    scrollBar.contentItem.opacity: 0.75
+                }
+            }
+
+            transitions: Transition {
+                from: "active"
+
+                SequentialAnimation {
+                    PauseAnimation {
+                        duration: 450
+                    }
+
+                    NumberAnimation {
+                        target: scrollBar.contentItem
+                        duration: 200
+                        property: "opacity"
+                        to: 0.0
+                    }
+                }
+            }
+        }
     }
 }

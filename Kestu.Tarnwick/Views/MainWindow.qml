@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Kestu.Controls.Core
 import Kestu.DialogServices
 import Kestu.Tarnwick
@@ -17,6 +17,56 @@ Window {
     height: MainViewModel.DefaultWindowHeight
     minimumHeight: MainViewModel.MinimumWindowHeight
     color: Theme.solidBackgroundFillColorBase
+
+    // Each command's one action: its menu shows it, the Close button and the native menu use it,
+    // its shortcut works from the start.
+    T.Action {
+        id: exitAction
+
+        objectName: "ExitMenuItem"
+        text: qsTr("E&xit")
+        icon.source: IconGeometries.exitApplicationImage
+        // QtQuick's StandardKey is unknown to the 6.4 linter.
+        // qmllint disable unqualified
+        shortcut: StandardKey.Quit
+        // qmllint enable unqualified
+        enabled: mainWindow.viewModel.exitApplicationCmd.canExecute
+        onTriggered: mainWindow.viewModel.exitApplicationCmd.execute()
+    }
+
+    T.Action {
+        id: toggleThemeAction
+
+        objectName: "ToggleThemeMenuItem"
+        text: qsTr("&Toggle Theme")
+        icon.source: IconGeometries.toggleImage
+        icon.color: PathIconStyles.foreground(8, false, enabled, "transparent")
+        enabled: mainWindow.viewModel.toggleThemeCmd.canExecute
+        onTriggered: mainWindow.viewModel.toggleThemeCmd.execute()
+    }
+
+    T.Action {
+        id: aboutDialogAction
+
+        objectName: "AboutDialogMenuItem"
+        text: qsTr("&About Dialog")
+        icon.source: IconGeometries.informationDialogImage
+        enabled: mainWindow.viewModel.openAboutDialogCmd.canExecute
+        onTriggered: mainWindow.viewModel.openAboutDialogCmd.execute()
+    }
+
+    T.Action {
+        id: documentationAction
+
+        objectName: "DocumentationMenuItem"
+        text: qsTr("&Documentation")
+        icon.source: IconGeometries.questionImage
+        // qmllint disable unqualified
+        shortcut: StandardKey.HelpContents
+        // qmllint enable unqualified
+        enabled: mainWindow.viewModel.openDocumentationCmd.canExecute
+        onTriggered: mainWindow.viewModel.openDocumentationCmd.execute()
+    }
 
     // The global menu bar exists on macOS only. It is loaded by address, so that elsewhere its
     // module (Qt.labs.platform, which brings Qt Widgets) is never loaded.
@@ -41,7 +91,7 @@ Window {
 
         // One Tab stop: it takes the focus at its current entry (the first when none is); the
         // arrow keys move on, Down, Return or Space open that entry's menu.
-        MenuBar {
+        MainMenuBar {
             id: menuBar
 
             objectName: "MainMenuBar"
@@ -54,91 +104,28 @@ Window {
             Keys.onEnterPressed: ControlInput.click(ControlInput.currentMenuBarItem(menuBar))
             Keys.onSpacePressed: ControlInput.click(ControlInput.currentMenuBarItem(menuBar))
 
-            background: Rectangle {
-                color: Theme.solidBackgroundFillColorBase
-            }
-
-            delegate: MainMenuItem {
-            }
-
             // File's entry has its own padding: 3 before the header, 12 after it.
             MainMenuItem {
                 leftPadding: 3
                 rightPadding: 12
 
-                menu: Menu {
+                menu: DropdownMenu {
                     objectName: "FileMenuItem"
                     title: qsTr("&File")
-                    MenuAccessKeys.enabled: true
-                    delegate: SubMenuItem {
-                    }
-
-                    // Each command's one action: its menu shows it, the Close button and the
-                    // native menu use it.
-                    Action {
-                        id: exitAction
-
-                        objectName: "ExitMenuItem"
-                        text: qsTr("E&xit")
-                        icon.source: IconGeometries.exitApplicationImage
-                        // QtQuick's StandardKey is unknown to the 6.4 linter.
-                        // qmllint disable unqualified
-                        shortcut: StandardKey.Quit
-                        // qmllint enable unqualified
-                        enabled: mainWindow.viewModel.exitApplicationCmd.canExecute
-                        onTriggered: mainWindow.viewModel.exitApplicationCmd.execute()
-                    }
+                    actions: [exitAction]
                 }
             }
 
-            Menu {
+            DropdownMenu {
                 objectName: "ViewMenuItem"
                 title: qsTr("&View")
-                MenuAccessKeys.enabled: true
-                delegate: SubMenuItem {
-                }
-
-                Action {
-                    id: toggleThemeAction
-
-                    objectName: "ToggleThemeMenuItem"
-                    text: qsTr("&Toggle Theme")
-                    icon.source: IconGeometries.toggleImage
-                    icon.color: PathIconStyles.foreground(8, false, enabled, "transparent")
-                    enabled: mainWindow.viewModel.toggleThemeCmd.canExecute
-                    onTriggered: mainWindow.viewModel.toggleThemeCmd.execute()
-                }
+                actions: [toggleThemeAction]
             }
 
-            Menu {
+            DropdownMenu {
                 objectName: "HelpMenuItem"
                 title: qsTr("&Help")
-                MenuAccessKeys.enabled: true
-                delegate: SubMenuItem {
-                }
-
-                Action {
-                    id: aboutDialogAction
-
-                    objectName: "AboutDialogMenuItem"
-                    text: qsTr("&About Dialog")
-                    icon.source: IconGeometries.informationDialogImage
-                    enabled: mainWindow.viewModel.openAboutDialogCmd.canExecute
-                    onTriggered: mainWindow.viewModel.openAboutDialogCmd.execute()
-                }
-
-                Action {
-                    id: documentationAction
-
-                    objectName: "DocumentationMenuItem"
-                    text: qsTr("&Documentation")
-                    icon.source: IconGeometries.questionImage
-                    // qmllint disable unqualified
-                    shortcut: StandardKey.HelpContents
-                    // qmllint enable unqualified
-                    enabled: mainWindow.viewModel.openDocumentationCmd.canExecute
-                    onTriggered: mainWindow.viewModel.openDocumentationCmd.execute()
-                }
+                actions: [aboutDialogAction, documentationAction]
             }
         }
 
@@ -171,13 +158,27 @@ Window {
 
                     // The notice quotes the download server: plain text on one line, elided to
                     // the window's width.
-                    ToolTip {
+                    T.ToolTip {
                         id: updateToolTip
 
                         objectName: "UpdateAvailableToolTip"
+                        x: parent ? (parent.width - implicitWidth) / 2 : 0
+                        y: -implicitHeight - 3
+                        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
+                        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
+                        margins: 6
+                        padding: 6
+                        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
+                        font.family: ControlMetrics.controlFont.family
+                        font.pixelSize: ControlMetrics.controlFont.pixelSize
                         visible: updateButton.hovered
                         text: mainWindow.viewModel.updateMessage
                         width: Math.min(implicitWidth, mainWindow.width - 2 * margins)
+
+                        background: Rectangle {
+                            border.color: updateToolTip.palette.dark
+                            color: updateToolTip.palette.toolTipBase
+                        }
 
                         contentItem: Text {
                             text: updateToolTip.text

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Qt.labs.platform as Platform
 import Kestu.Tarnwick
 
@@ -8,10 +8,10 @@ import Kestu.Tarnwick
 Platform.MenuBar {
     id: menuBar
 
-    required property Action exitAction
-    required property Action toggleThemeAction
-    required property Action aboutDialogAction
-    required property Action documentationAction
+    required property T.Action exitAction
+    required property T.Action toggleThemeAction
+    required property T.Action aboutDialogAction
+    required property T.Action documentationAction
 
     Platform.Menu {
         title: qsTr("File")

@@ -266,7 +266,8 @@ void TestListStyles::menuItemLooks() {
     QCOMPARE(Read(header, "opacity").toDouble(), presenterOpacity);
     QCOMPARE(Read(iconPresenter, "opacity").toDouble(), presenterOpacity);
     QTRY_COMPARE(Read(pathIcon, "foreground").value<QColor>(), Expected(icon));
-    QCOMPARE(Read(header, "text").toString(), QStringLiteral("&Entry"));
+    // "Entry", E underlined.
+    QCOMPARE(Read(header, "text").toString(), QStringLiteral("<u>E</u>ntry"));
     if (states & Pressed)
         window.Release(item);
 }
@@ -390,10 +391,8 @@ void TestListStyles::narrowShortcutItemElidesItsHeader() {
     const QRectF shortcutBox = shortcut->mapRectToScene(QRectF(0, 0, shortcut->width(), 1));
     QVERIFY(headerBox.right() <= shortcutBox.left() - 24 + 0.5);
     // The header's text is cut short, not wrapped or spilled.
-    auto* text = header->findChild<QQuickItem*>();
-    QVERIFY(text);
-    QVERIFY(text->property("truncated").toBool());
-    QVERIFY(text->width() <= header->width() + 0.5);
+    QVERIFY(header->property("truncated").toBool());
+    QCOMPARE(header->property("lineCount").toInt(), 1);
 }
 
 void TestListStyles::menuIconGlyphTypes_data() {

@@ -56,6 +56,33 @@ private slots:
         QFETCH(QString, plain);
         QCOMPARE(MenuAccessKeys::TextWithoutMarkers(text), plain);
     }
+
+    // What a menu header shows (styled text): the text without its markers, the access key
+    // underlined, markup in the text shown as it stands.
+    void styledTextWithAccessKey_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("styled");
+        QTest::newRow("first letter") << "&File"
+                                      << "<u>F</u>ile";
+        QTest::newRow("inner letter") << "E&xit"
+                                      << "E<u>x</u>it";
+        QTest::newRow("none") << "About"
+                              << "About";
+        QTest::newRow("escaped ampersand") << "Save && &Quit"
+                                           << "Save &amp; <u>Q</u>uit";
+        QTest::newRow("first marker only") << "&A &B"
+                                           << "<u>A</u> B";
+        QTest::newRow("markup shown as text") << "<b>&Bold</b>"
+                                              << "&lt;b&gt;<u>B</u>old&lt;/b&gt;";
+        QTest::newRow("trailing ampersand") << "Odd&"
+                                            << "Odd&amp;";
+    }
+
+    void styledTextWithAccessKey() {
+        QFETCH(QString, text);
+        QFETCH(QString, styled);
+        QCOMPARE(MenuAccessKeys::StyledTextWithAccessKey(text), styled);
+    }
 };
 
 QTEST_GUILESS_MAIN(MenuAccessKeysTest)

@@ -32,7 +32,11 @@ QStringList PublicTypes(const QString& qmldir) {
     return types;
 }
 
+// The types of the items below item and of the objects they hold (a menu-bar entry's menu).
 void CollectClassNames(QQuickItem* item, QSet<QByteArray>& names) {
+    for (QObject* child : item->children())
+        if (!qobject_cast<QQuickItem*>(child))
+            names << QByteArray(child->metaObject()->className());
     for (QQuickItem* child : item->childItems()) {
         names << QByteArray(child->metaObject()->className());
         CollectClassNames(child, names);

@@ -126,27 +126,35 @@ private slots:
 
     // The menu shows each standard shortcut in the platform's notation beside its item.
     void menuItemsShowTheirShortcuts_data() {
+        QTest::addColumn<QString>("menuName");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("shortcut");
         QTest::newRow("Exit")
+            << "FileMenuItem"
             << "ExitMenuItem"
             << QKeySequence(QKeySequence::Quit).toString(QKeySequence::NativeText);
         QTest::newRow("Documentation")
+            << "HelpMenuItem"
             << "DocumentationMenuItem"
             << QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::NativeText);
-        QTest::newRow("About Dialog") << "AboutDialogMenuItem"
+        QTest::newRow("About Dialog") << "HelpMenuItem"
+                                      << "AboutDialogMenuItem"
                                       << "";
     }
 
     void menuItemsShowTheirShortcuts() {
+        QFETCH(QString, menuName);
         QFETCH(QString, action);
         QFETCH(QString, shortcut);
         StartedApp started;
         QVERIFY(QTest::qWaitForWindowExposed(started.Window()));
         QObject* target = started.Find(action);
         QVERIFY(target);
-        // The item of the action's menu that shows the action, and the shortcut text in it.
-        QObject* menu = target->parent();
+        // The item of the open menu that shows the action, and the shortcut text in it.
+        QObject* menu = started.Find(menuName);
+        QVERIFY(menu);
+        QVERIFY(QMetaObject::invokeMethod(menu, "open"));
+        QTRY_VERIFY(menu->property("opened").toBool());
         QQuickItem* shown = nullptr;
         for (int i = 0; i < menu->property("count").toInt(); ++i) {
             QQuickItem* item = nullptr;

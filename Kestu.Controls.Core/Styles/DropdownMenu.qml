@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Templates as T
+import Kestu.Controls.Core
+
+// "dropdownMenu": the menu a menu-bar entry opens, its items (SubMenuItem) in a column on the
+// window palette's colour inside a border in its dark colour; a menu taller than the window
+// scrolls. The items of its actions are made when it first opens, not with the window.
+T.Menu {
+    id: control
+
+    // The actions it shows, one SubMenuItem each; a menu has either these or items declared in it.
+    property list<T.Action> actions
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
+    margins: 0
+    overlap: 1
+    MenuAccessKeys.enabled: true
+    onAboutToShow: {
+        // The item type is loaded with the first item, and the modules its icon and check mark
+        // need with it.
+        if (count < actions.length && !delegate)
+            delegate = Qt.createComponent("SubMenuItem.qml");
+        for (let i = count; i < actions.length; ++i)
+            addAction(actions[i]);
+        // Laid out now, so the items stand where they show from the moment the menu is open.
+        (contentItem as ListView).forceLayout();
+    }
+
+    contentItem: ListView {
+        implicitHeight: contentHeight
+        model: control.contentModel
+        interactive: Window.window ? contentHeight + control.topPadding + control.bottomPadding > Window.window.height : false
+        clip: true
+        currentIndex: control.currentIndex
+    }
+
+    background: Rectangle {
+        implicitWidth: 200
+        implicitHeight: 40
+        color: control.palette.window
+        border.color: control.palette.dark
+    }
+}
