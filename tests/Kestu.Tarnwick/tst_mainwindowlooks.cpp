@@ -77,13 +77,22 @@ private slots:
         QGuiApplication::styleHints()->setUseHoverEffects(true);
     }
 
+    // Templates controls take the platform's font unless bound to the application's.
     void runsWithTheProgramFont() {
         StartedApp started;
         QCOMPARE(QFontInfo(QGuiApplication::font()).family(), QStringLiteral("Inter"));
         auto* close = started.Find<QQuickItem>("CloseButton");
-        QVERIFY(close);
-        QCOMPARE(QFontInfo(close->property("font").value<QFont>()).family(),
-                 QStringLiteral("Inter"));
+        auto* menuBar = started.Find<QQuickItem>("MainMenuBar");
+        QVERIFY(close && menuBar);
+        QQuickItem* fileEntry = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(menuBar, "itemAt", Q_RETURN_ARG(QQuickItem*, fileEntry),
+                                          Q_ARG(int, 0)));
+        QVERIFY(fileEntry);
+        for (const QQuickItem* control : {close, fileEntry}) {
+            const QFont font = control->property("font").value<QFont>();
+            QCOMPARE(QFontInfo(font).family(), QStringLiteral("Inter"));
+            QCOMPARE(font.pixelSize(), QGuiApplication::font().pixelSize());
+        }
     }
 
     void menuItemsDrawTheirGlyphs_data() {
