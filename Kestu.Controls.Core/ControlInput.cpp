@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlListReference>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -103,6 +105,22 @@ QString ControlInput::plainText(const QString& text) {
 
 QString ControlInput::accessKeyText(const QString& text) {
     return MenuAccessKeys::StyledTextWithAccessKey(text);
+}
+
+void ControlInput::addActionItems(QObject* menu, const QUrl& itemType) {
+    if (!menu)
+        return;
+    const QQmlListReference actions(menu, "actions");
+    const int count = menu->property("count").toInt();
+    if (count < actions.count() && !menu->property("delegate").value<QQmlComponent*>())
+        menu->setProperty("delegate",
+                          QVariant::fromValue(new QQmlComponent(qmlEngine(menu), itemType, menu)));
+    for (qsizetype i = count; i < actions.count(); ++i) {
+        QObject* action = actions.at(i);
+        QMetaObject::invokeMethod(menu, "addAction", QGenericArgument("QQuickAction*", &action));
+    }
+    if (auto* content = menu->property("contentItem").value<QQuickItem*>())
+        QMetaObject::invokeMethod(content, "forceLayout");
 }
 
 QString ControlInput::shortcutText(const QVariant& shortcut) {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QQuickItem>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -12,7 +13,8 @@ class QJSEngine;
 namespace Kestu::Controls::Core {
 
 // Keyboard and assistive-technology input for the style types, so that Return, Enter and a
-// screen reader's Press or Toggle do exactly what a pointer click does. UI thread only.
+// screen reader's Press or Toggle do exactly what a pointer click does, and the menus' own
+// behaviour. UI thread only.
 //   Keys.onReturnPressed: ControlInput.click(control)
 //   Accessible.onPressAction: ControlInput.click(control)
 class ControlInput : public QObject {
@@ -50,6 +52,12 @@ public:
     // A menu text as styled text that shows it without its markers and underlines its access
     // key ("&File" shows "File", F underlined).
     Q_INVOKABLE static QString accessKeyText(const QString& text);
+
+    // Gives a menu (T.Menu) an item of type itemType for each of its `actions` that has none yet,
+    // and lays them out, so the items stand where they show once the menu is open. Called as the
+    // menu is about to show: the item type (and what it imports) loads with the first item, not
+    // with the window. Items made already are kept.
+    Q_INVOKABLE static void addActionItems(QObject* menu, const QUrl& itemType);
 
     // The text a menu shows for a shortcut: a key sequence, a standard key or its text, in the
     // platform's own notation ("Ctrl+Q", "F1"); empty when the platform binds no keys to it.

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Layouts
 import Kestu.Controls.Core
 
 // A path icon with the module's icon looks (colours by PathIconStyles):
 // - glyphType 1 to 12 (0 for none) picks one of the twelve glyph colours;
-// - listPathIcon makes it a 14 x 14 list icon, 8 from the left, in the text colour;
+// - listPathIcon makes it a 14 x 14 list icon in the text colour (its list sets it 8 from the left);
 // - otherwise it takes inheritedForeground.
 // Disabled follows the icon's own state, which includes a disabled button that holds it.
 PathIcon {
@@ -14,7 +13,5 @@ PathIcon {
 
     implicitWidth: listPathIcon ? 14 : 16
     implicitHeight: listPathIcon ? 14 : 16
-    Layout.leftMargin: listPathIcon ? 8 : 0
-    Layout.alignment: listPathIcon ? Qt.AlignCenter : 0
     foreground: PathIconStyles.foreground(glyphType, listPathIcon, enabled, inheritedForeground)
 }

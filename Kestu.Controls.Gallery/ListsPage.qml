@@ -42,6 +42,7 @@ ColumnLayout {
                     }
 
                     PanelDescription {
+                        Layout.fillWidth: true
                         text: "A description that is too long to fit on one line"
                     }
                 }
@@ -77,6 +78,7 @@ ColumnLayout {
                     }
 
                     PanelDescription {
+                        Layout.fillWidth: true
                         text: "One sentence about " + entry.modelData + ", cut short when it does not fit."
                     }
                 }

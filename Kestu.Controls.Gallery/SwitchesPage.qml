@@ -75,6 +75,8 @@ ColumnLayout {
 
         StyledPathIcon {
             listPathIcon: true
+            Layout.leftMargin: 8
+            Layout.alignment: Qt.AlignCenter
             geometry: IconGeometries.questionGeometry
         }
 

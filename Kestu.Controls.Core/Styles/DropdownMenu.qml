@@ -16,16 +16,7 @@ T.Menu {
     margins: 0
     overlap: 1
     MenuAccessKeys.enabled: true
-    onAboutToShow: {
-        // The item type is loaded with the first item, and the modules its icon and check mark
-        // need with it.
-        if (count < actions.length && !delegate)
-            delegate = Qt.createComponent("SubMenuItem.qml");
-        for (let i = count; i < actions.length; ++i)
-            addAction(actions[i]);
-        // Laid out now, so the items stand where they show from the moment the menu is open.
-        (contentItem as ListView).forceLayout();
-    }
+    onAboutToShow: ControlInput.addActionItems(control, Qt.resolvedUrl("SubMenuItem.qml"))
 
     contentItem: ListView {
         implicitHeight: contentHeight

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import QtQuick.Templates as T
 import Kestu.Controls.Core
 
@@ -38,16 +37,17 @@ T.MenuBarItem {
         outset: -2
     }
 
-    contentItem: RowLayout {
-        spacing: 0
+    // The icon presenter, then the header 10 after it; both centred, on whole pixels.
+    contentItem: Row {
+        spacing: 10
 
         // A path icon only (no image icon), so the entry needs no more than the path icon.
         Item {
             objectName: "PART_IconPresenter"
+            y: Math.round((parent.height - height) / 2)
             visible: control.iconGeometry !== null
-            implicitWidth: 30
-            implicitHeight: 30
-            Layout.rightMargin: 10
+            width: 30
+            height: 30
 
             StyledPathIcon {
                 anchors.centerIn: parent
@@ -61,10 +61,12 @@ T.MenuBarItem {
         }
 
         MenuHeaderPresenter {
+            y: Math.round((parent.height - height) / 2)
+            width: Math.ceil(implicitWidth)
+            height: Math.ceil(implicitHeight)
             accessKeyText: control.text
             font: control.font
             color: control.foreground
-            Layout.alignment: Qt.AlignVCenter
         }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import QtQuick.Templates as T
 import Kestu.Controls.Core
 import Kestu.DialogServices
@@ -81,13 +80,12 @@ Window {
             })
     }
 
-    ColumnLayout {
+    Item {
         anchors.fill: parent
         anchors.leftMargin: 15
         anchors.topMargin: 2
         anchors.rightMargin: 15
         anchors.bottomMargin: 15
-        spacing: 0
 
         // One Tab stop: it takes the focus at its current entry (the first when none is); the
         // arrow keys move on, Down, Return or Space open that entry's menu.
@@ -95,8 +93,9 @@ Window {
             id: menuBar
 
             objectName: "MainMenuBar"
-            Layout.fillWidth: true
-            Layout.preferredHeight: 24
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 24
             activeFocusOnTab: true
             onActiveFocusChanged: if (activeFocus)
                 ControlInput.enterMenuBar(menuBar)
@@ -129,177 +128,174 @@ Window {
             }
         }
 
-        GridLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            columns: 1
-            rowSpacing: 0
+        // Tool area.
+        Row {
+            id: toolArea
 
-            // Tool area.
-            RowLayout {
-                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
-                Layout.leftMargin: 15
-                Layout.topMargin: 2
-                spacing: 0
+            anchors.top: menuBar.bottom
+            anchors.topMargin: 2
+            anchors.right: parent.right
+            spacing: 10
 
-                ToolbarButton {
-                    id: updateButton
+            ToolbarButton {
+                id: updateButton
 
-                    objectName: "UpdateAvailableButton"
-                    Layout.rightMargin: 10
-                    // Unlike other toolbar buttons, a Tab stop: it is the only way to the update.
-                    focusPolicy: Qt.TabFocus
-                    Layout.preferredWidth: 23
-                    Layout.preferredHeight: 23
-                    visible: mainWindow.viewModel.isUpdateAvailable
-                    enabled: mainWindow.viewModel.openUpdatePageCmd.canExecute
-                    Accessible.name: mainWindow.viewModel.updateMessage
-                    onClicked: mainWindow.viewModel.openUpdatePageCmd.execute()
+                objectName: "UpdateAvailableButton"
+                anchors.verticalCenter: parent.verticalCenter
+                // Unlike other toolbar buttons, a Tab stop: it is the only way to the update.
+                focusPolicy: Qt.TabFocus
+                width: 23
+                height: 23
+                visible: mainWindow.viewModel.isUpdateAvailable
+                enabled: mainWindow.viewModel.openUpdatePageCmd.canExecute
+                Accessible.name: mainWindow.viewModel.updateMessage
+                onClicked: mainWindow.viewModel.openUpdatePageCmd.execute()
 
-                    // The notice quotes the download server: plain text on one line, elided to
-                    // the window's width.
-                    T.ToolTip {
-                        id: updateToolTip
+                // The notice quotes the download server: plain text on one line, elided to
+                // the window's width.
+                T.ToolTip {
+                    id: updateToolTip
 
-                        objectName: "UpdateAvailableToolTip"
-                        x: parent ? (parent.width - implicitWidth) / 2 : 0
-                        y: -implicitHeight - 3
-                        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
-                        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
-                        margins: 6
-                        padding: 6
-                        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
-                        font.family: ControlMetrics.controlFont.family
-                        font.pixelSize: ControlMetrics.controlFont.pixelSize
-                        visible: updateButton.hovered
-                        text: mainWindow.viewModel.updateMessage
-                        width: Math.min(implicitWidth, mainWindow.width - 2 * margins)
+                    objectName: "UpdateAvailableToolTip"
+                    x: parent ? (parent.width - implicitWidth) / 2 : 0
+                    y: -implicitHeight - 3
+                    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
+                    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
+                    margins: 6
+                    padding: 6
+                    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
+                    font.family: ControlMetrics.controlFont.family
+                    font.pixelSize: ControlMetrics.controlFont.pixelSize
+                    visible: updateButton.hovered
+                    text: mainWindow.viewModel.updateMessage
+                    width: Math.min(implicitWidth, mainWindow.width - 2 * margins)
 
-                        background: Rectangle {
-                            border.color: updateToolTip.palette.dark
-                            color: updateToolTip.palette.toolTipBase
-                        }
-
-                        contentItem: Text {
-                            text: updateToolTip.text
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            font: updateToolTip.font
-                            color: updateToolTip.palette.toolTipText
-                        }
+                    background: Rectangle {
+                        border.color: updateToolTip.palette.dark
+                        color: updateToolTip.palette.toolTipBase
                     }
 
-                    // A 13 x 13 glyph, centred.
+                    contentItem: Text {
+                        text: updateToolTip.text
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font: updateToolTip.font
+                        color: updateToolTip.palette.toolTipText
+                    }
+                }
+
+                // A 13 x 13 glyph, centred.
+                contentItem: Item {
+                    StyledPathIcon {
+                        objectName: "UpdateAvailableIcon"
+                        anchors.centerIn: parent
+                        width: 13
+                        height: 13
+                        glyphType: 2
+                        geometry: IconGeometries.downloadGeometry
+                    }
+                }
+            }
+
+            ThemeSwitch {
+                objectName: "ThemeSwitchControl"
+                anchors.verticalCenter: parent.verticalCenter
+                checked: mainWindow.viewModel.isDarkTheme
+                Accessible.name: qsTr("Dark theme")
+                onToggled: mainWindow.viewModel.isDarkTheme = checked
+            }
+        }
+
+        PanelListBox {
+            id: applicationList
+
+            objectName: "ApplicationListBox"
+            anchors.top: toolArea.bottom
+            anchors.topMargin: 10
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: closeButton.top
+            anchors.bottomMargin: 5
+            focus: true
+            model: mainWindow.viewModel.applications
+            onCurrentIndexChanged: mainWindow.viewModel.selectedIndex = currentIndex
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Applications")
+
+            // Two-way: the view model's selection drives the list, the list's moves drive it.
+            Binding on currentIndex  {
+                value: mainWindow.viewModel.selectedIndex
+            }
+
+            delegate: PanelListBoxItem {
+                id: entry
+
+                required property ProductViewModel modelData
+
+                objectName: modelData.automationId
+                Accessible.role: Accessible.ListItem
+                Accessible.name: modelData.name
+                Accessible.description: modelData.description
+                Accessible.selected: modelData.isSelected
+
+                // The product's image, named by its asset locator.
+                AssetPathToImageConverter {
+                    id: assetPathToImageConverter
+                }
+
+                // The item reads as the product's name and description; the card adds nothing.
+                contentItem: ApplicationPanel {
+                    selected: entry.modelData.isSelected
+                    focused: entry.highlighted && entry.ListView.view.activeFocus
+                    Accessible.ignored: true
+
+                    // The name and description (children[0], 12 above the image) over the image; a
+                    // taller card shares its spare height between the two rows in proportion to their
+                    // heights, each centred in its row on whole pixels.
                     contentItem: Item {
-                        StyledPathIcon {
-                            objectName: "UpdateAvailableIcon"
-                            anchors.centerIn: parent
-                            width: 13
-                            height: 13
-                            glyphType: 2
-                            geometry: IconGeometries.downloadGeometry
+                        implicitWidth: Math.max(children[0].children[0].implicitWidth, children[0].children[1].implicitWidth, 34)
+                        implicitHeight: children[0].implicitHeight + 46
+
+                        Column {
+                            y: Math.round(Math.max(0, parent.height - implicitHeight - 46) * (implicitHeight + 12) / (implicitHeight + 46) / 2)
+                            width: parent.width
+
+                            PanelTitle {
+                                width: parent.width
+                                text: entry.modelData.name
+                            }
+
+                            PanelDescription {
+                                width: parent.width
+                                text: entry.modelData.description
+                            }
                         }
-                    }
-                }
 
-                ThemeSwitch {
-                    objectName: "ThemeSwitchControl"
-                    Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
-                    checked: mainWindow.viewModel.isDarkTheme
-                    Accessible.name: qsTr("Dark theme")
-                    onToggled: mainWindow.viewModel.isDarkTheme = checked
-                }
-            }
+                        Image {
+                            readonly property real textHeight: parent.children[0].implicitHeight + 12
 
-            PanelListBox {
-                id: applicationList
-
-                objectName: "ApplicationListBox"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.topMargin: 10
-                focus: true
-                model: mainWindow.viewModel.applications
-                onCurrentIndexChanged: mainWindow.viewModel.selectedIndex = currentIndex
-                Accessible.role: Accessible.List
-                Accessible.name: qsTr("Applications")
-
-                // Two-way: the view model's selection drives the list, the list's moves drive it.
-                Binding on currentIndex  {
-                    value: mainWindow.viewModel.selectedIndex
-                }
-
-                delegate: PanelListBoxItem {
-                    id: entry
-
-                    required property ProductViewModel modelData
-
-                    objectName: modelData.automationId
-                    Accessible.role: Accessible.ListItem
-                    Accessible.name: modelData.name
-                    Accessible.description: modelData.description
-                    Accessible.selected: modelData.isSelected
-
-                    // The product's image, named by its asset locator.
-                    AssetPathToImageConverter {
-                        id: assetPathToImageConverter
-                    }
-
-                    // The item reads as the product's name and description; the card adds nothing.
-                    contentItem: ApplicationPanel {
-                        selected: entry.modelData.isSelected
-                        focused: entry.highlighted && entry.ListView.view.activeFocus
-                        Accessible.ignored: true
-
-                        contentItem: GridLayout {
-                            columns: 2
-                            rowSpacing: 0
-
-                            ColumnLayout {
-                                Layout.columnSpan: 2
-                                Layout.fillWidth: true
-                                Layout.bottomMargin: 12
-                                spacing: 0
-
-                                PanelTitle {
-                                    Layout.fillWidth: true
-                                    text: entry.modelData.name
-                                }
-
-                                PanelDescription {
-                                    text: entry.modelData.description
-                                }
-                            }
-
-                            Image {
-                                Layout.preferredWidth: 34
-                                Layout.preferredHeight: 34
-                                Layout.alignment: Qt.AlignVCenter
-                                source: assetPathToImageConverter.convert(entry.modelData.iconAssetPath)
-                                sourceSize.width: 68
-                                sourceSize.height: 68
-                                smooth: true
-                                mipmap: true
-                            }
+                            y: Math.round(textHeight + Math.max(0, parent.height - textHeight - 34) * (textHeight + 17) / (textHeight + 34))
+                            width: 34
+                            height: 34
+                            source: assetPathToImageConverter.convert(entry.modelData.iconAssetPath)
+                            sourceSize.width: 68
+                            sourceSize.height: 68
+                            smooth: true
+                            mipmap: true
                         }
                     }
                 }
             }
+        }
 
-            RowLayout {
-                Layout.fillWidth: true
-                Layout.topMargin: 5
+        RegularButton {
+            id: closeButton
 
-                Item {
-                    Layout.fillWidth: true
-                }
-
-                RegularButton {
-                    objectName: "CloseButton"
-                    action: exitAction
-                    text: qsTr("Close")
-                }
-            }
+            objectName: "CloseButton"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            action: exitAction
+            text: qsTr("Close")
         }
     }
 }

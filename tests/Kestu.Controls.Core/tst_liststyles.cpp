@@ -24,7 +24,7 @@ PanelListBox {
             contentItem: ColumnLayout {
                 spacing: 0
                 PanelTitle { objectName: "title" + entry.index; text: "Title" }
-                PanelDescription { objectName: "description" + entry.index; text: entry.modelData }
+                PanelDescription { objectName: "description" + entry.index; Layout.fillWidth: true; text: entry.modelData }
             }
         }
     }
