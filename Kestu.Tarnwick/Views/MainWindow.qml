@@ -17,6 +17,53 @@ Window {
     minimumHeight: MainViewModel.MinimumWindowHeight
     color: Theme.solidBackgroundFillColorBase
 
+    // A card's content: the name and description, 12 above the product's image. A card taller
+    // than this shares its spare height between the two rows in proportion to their heights, and
+    // each row's content is centred in it on whole pixels.
+    component ProductCardContent: Item {
+        property alias name: title.text
+        property alias description: description.text
+        property alias icon: image.source
+
+        readonly property real textRowHeight: texts.implicitHeight + 12
+        readonly property real spareHeight: Math.max(0, height - textRowHeight - image.height)
+
+        implicitWidth: Math.max(title.implicitWidth, description.implicitWidth, image.width)
+        implicitHeight: textRowHeight + image.height
+
+        Column {
+            id: texts
+
+            y: Math.round(parent.spareHeight * parent.textRowHeight / (parent.textRowHeight + image.height) / 2)
+            width: parent.width
+
+            PanelTitle {
+                id: title
+
+                width: parent.width
+            }
+
+            PanelDescription {
+                id: description
+
+                width: parent.width
+            }
+        }
+
+        // Below the text row and its share of the spare height, with half the image row's share.
+        Image {
+            id: image
+
+            y: Math.round(parent.textRowHeight + parent.spareHeight * (parent.textRowHeight + height / 2) / (parent.textRowHeight + height))
+            width: 34
+            height: 34
+            sourceSize.width: 68
+            sourceSize.height: 68
+            smooth: true
+            mipmap: true
+        }
+    }
+
     // Each command's one action: its menu shows it, the Close button and the native menu use it,
     // its shortcut works from the start.
     T.Action {
@@ -249,40 +296,10 @@ Window {
                     focused: entry.highlighted && entry.ListView.view.activeFocus
                     Accessible.ignored: true
 
-                    // The name and description (children[0], 12 above the image) over the image; a
-                    // taller card shares its spare height between the two rows in proportion to their
-                    // heights, each centred in its row on whole pixels.
-                    contentItem: Item {
-                        implicitWidth: Math.max(children[0].children[0].implicitWidth, children[0].children[1].implicitWidth, 34)
-                        implicitHeight: children[0].implicitHeight + 46
-
-                        Column {
-                            y: Math.round(Math.max(0, parent.height - implicitHeight - 46) * (implicitHeight + 12) / (implicitHeight + 46) / 2)
-                            width: parent.width
-
-                            PanelTitle {
-                                width: parent.width
-                                text: entry.modelData.name
-                            }
-
-                            PanelDescription {
-                                width: parent.width
-                                text: entry.modelData.description
-                            }
-                        }
-
-                        Image {
-                            readonly property real textHeight: parent.children[0].implicitHeight + 12
-
-                            y: Math.round(textHeight + Math.max(0, parent.height - textHeight - 34) * (textHeight + 17) / (textHeight + 34))
-                            width: 34
-                            height: 34
-                            source: assetPathToImageConverter.convert(entry.modelData.iconAssetPath)
-                            sourceSize.width: 68
-                            sourceSize.height: 68
-                            smooth: true
-                            mipmap: true
-                        }
+                    contentItem: ProductCardContent {
+                        name: entry.modelData.name
+                        description: entry.modelData.description
+                        icon: assetPathToImageConverter.convert(entry.modelData.iconAssetPath)
                     }
                 }
             }
