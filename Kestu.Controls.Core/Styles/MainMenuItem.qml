@@ -51,7 +51,6 @@ T.MenuBarItem {
 
             StyledPathIcon {
                 anchors.centerIn: parent
-                visible: geometry !== null
                 width: 30
                 height: 30
                 geometry: control.iconGeometry
