@@ -256,6 +256,19 @@ private slots:
                  qPrintable(QStringLiteral("%1..%2").arg(shown.left()).arg(shown.right())));
     }
 
+    // The notice's tooltip is made while the pointer rests on the button, not with the window.
+    void updateToolTipIsMadeOnHover() {
+        StartedApp started;
+        const auto viewModel = ViewModelOffering(QStringLiteral("1.1.0"));
+        started.app->MainWindow()->SetDataContext(viewModel.get());
+        QVERIFY(QTest::qWaitForWindowExposed(started.Window()));
+        QVERIFY(!started.Find("UpdateAvailableToolTip"));
+
+        QQuickItem* text = HoverUpdateButton(started);
+        QVERIFY(text);
+        QCOMPARE(text->property("text").toString(), QStringLiteral("Version 1.1.0 is available"));
+    }
+
     void updateButtonIsHiddenUntilAnUpdateIsFound() {
         StartedApp started;
         auto* button = started.Find<QQuickItem>("UpdateAvailableButton");
