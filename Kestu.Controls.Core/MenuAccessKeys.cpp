@@ -49,46 +49,47 @@ bool MenuAccessKeys::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-QChar MenuAccessKeys::AccessKeyOf(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text.at(i) != u'&')
-            continue;
-        if (text.at(i + 1) == u'&') {
+namespace {
+
+// Walks a menu text as it reads, calling visit(character, isAccessKey) for each character shown:
+// "&x" shows "x", "&&" shows "&", a trailing "&" stays; the access key is the first character
+// shown from a "&x" that is not "&&".
+template <typename Visit> void ForEachShownCharacter(const QString& text, Visit visit) {
+    bool keyFound = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool marked = text.at(i) == u'&' && i + 1 < text.size();
+        if (marked)
             ++i;
-            continue;
-        }
-        return text.at(i + 1).toLower();
+        const bool isKey = marked && !keyFound && text.at(i) != u'&';
+        keyFound = keyFound || isKey;
+        visit(text.at(i), isKey);
     }
-    return {};
+}
+
+} // namespace
+
+QChar MenuAccessKeys::AccessKeyOf(const QString& text) {
+    QChar key;
+    ForEachShownCharacter(text, [&key](QChar character, bool isKey) {
+        if (isKey)
+            key = character.toLower();
+    });
+    return key;
 }
 
 QString MenuAccessKeys::TextWithoutMarkers(const QString& text) {
     QString plain;
     plain.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        // "&x" reads "x" and "&&" reads "&"; a trailing "&" stays.
-        if (text.at(i) == u'&' && i + 1 < text.size())
-            ++i;
-        plain.append(text.at(i));
-    }
+    ForEachShownCharacter(text, [&plain](QChar character, bool) { plain.append(character); });
     return plain;
 }
 
 QString MenuAccessKeys::StyledTextWithAccessKey(const QString& text) {
     QString styled;
-    bool underlined = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool marker = text.at(i) == u'&' && i + 1 < text.size();
-        if (marker)
-            ++i;
-        const QString character = QString(text.at(i)).toHtmlEscaped();
-        if (marker && !underlined && text.at(i) != u'&') {
-            styled += QStringLiteral("<u>") + character + QStringLiteral("</u>");
-            underlined = true;
-        } else {
-            styled += character;
-        }
-    }
+    ForEachShownCharacter(text, [&styled](QChar character, bool isKey) {
+        const QString escaped = QString(character).toHtmlEscaped();
+        styled += isKey ? QStringLiteral("<u>") + escaped + QStringLiteral("</u>") : escaped;
+    });
     return styled;
 }
 

@@ -143,4 +143,28 @@ ColumnLayout {
             }
         }
     }
+
+    // A toolbar button with its tooltip open, as the update notice shows it; room above for it.
+    RowLayout {
+        spacing: 10
+        Layout.topMargin: 36
+
+        TypeName {
+            text: "PlainTextToolTip"
+        }
+
+        ToolbarButton {
+            Layout.preferredWidth: 23
+            Layout.preferredHeight: 23
+            iconGeometry: IconGeometries.downloadGeometry
+            iconWidth: 13
+            iconHeight: 13
+            glyphType: 2
+
+            PlainTextToolTip {
+                text: "Version 1.1.0 <b>beta</b> is available"
+                visible: true
+            }
+        }
+    }
 }

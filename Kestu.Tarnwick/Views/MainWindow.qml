@@ -198,43 +198,17 @@ Window {
                 Accessible.name: mainWindow.viewModel.updateMessage
                 onClicked: mainWindow.viewModel.openUpdatePageCmd.execute()
 
-                // The notice quotes the download server: plain text on one line, elided to
-                // the window's width. Made while the pointer rests on the button; the loader
-                // covers the button, so the tooltip is centred above it.
+                // The notice quotes the download server, so as plain text. Made while the pointer
+                // rests on the button; the loader covers the button, above which it stands.
                 Loader {
                     id: updateToolTipLoader
 
                     anchors.fill: parent
                     active: updateButton.hovered
 
-                    sourceComponent: T.ToolTip {
-                        id: updateToolTip
-
+                    sourceComponent: PlainTextToolTip {
                         objectName: "UpdateAvailableToolTip"
-                        x: parent ? (parent.width - implicitWidth) / 2 : 0
-                        y: -implicitHeight - 3
-                        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
-                        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
-                        margins: 6
-                        padding: 6
-                        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
-                        font.family: ControlMetrics.controlFont.family
-                        font.pixelSize: ControlMetrics.controlFont.pixelSize
                         visible: true
-                        width: parent ? Math.min(implicitWidth, parent.Window.width - 2 * margins) : implicitWidth
-
-                        background: Rectangle {
-                            border.color: updateToolTip.palette.dark
-                            color: updateToolTip.palette.toolTipBase
-                        }
-
-                        contentItem: Text {
-                            text: updateToolTip.text
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            font: updateToolTip.font
-                            color: updateToolTip.palette.toolTipText
-                        }
                     }
 
                     Binding {
