@@ -25,6 +25,8 @@ native_packages=(
     clang-format
     qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
     lintian desktop-file-utils appstream
+    # The desktop's opener of web addresses, which the program runs and its tests run for real.
+    xdg-utils
 )
 # clang with libFuzzer and the sanitizer runtimes, for the fuzz targets only.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
