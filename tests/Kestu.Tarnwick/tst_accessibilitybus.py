@@ -7,8 +7,8 @@ technology does: walks the tree and checks names and roles; toggles the theme sw
 that the window repaints in the other appearance and that ThemeSettings.json holds the new
 value; presses Help, then About Dialog, and finds the about window with its version; closes it
 with Esc; presses Close and sees the program exit with code 0. Every process the test starts is
-stopped again; none is left behind. Where the system allows it, all of it runs in a network
-namespace of its own, so the program's update check sends nothing off the machine.
+stopped again; none is left behind. All of it runs in a network namespace of its own, so the
+program's update check sends nothing off the machine; where none can be made the test is skipped.
 
 usage: tst_accessibilitybus.py PROGRAM
 """
@@ -25,6 +25,8 @@ import time
 PR_SET_CHILD_SUBREAPER = 36
 ESCAPE_KEYSYM = 0xFF1B
 PRODUCTS = ["Brindlepad", "Corvantis", "Wexholm"]
+# The exit status of a skipped test (CTest's SKIP_RETURN_CODE).
+SKIP_STATUS = 77
 
 
 class Failure(Exception):
@@ -52,13 +54,17 @@ def wait_for(what, probe, timeout=10.0):
 
 
 def enter_private_network():
-    """Re-runs this script in a network namespace of its own when `unshare` may make one."""
-    if os.environ.get("KESTU_PRIVATE_NETWORK") or os.geteuid() != 0:
+    """Re-runs this script in a network namespace of its own (inside a user namespace when not
+    root): the program's update check asks the real download server. Skips the test where no
+    namespace can be made rather than let the program reach the network."""
+    if os.environ.get("KESTU_PRIVATE_NETWORK"):
         return
-    if subprocess.run(["unshare", "--net", "true"], capture_output=True).returncode != 0:
-        return
+    unshare = ["unshare", "--net"] if os.geteuid() == 0 else ["unshare", "--map-root-user", "--net"]
+    if subprocess.run(unshare + ["true"], capture_output=True).returncode != 0:
+        print("SKIP: no network namespace can be made (%s)" % " ".join(unshare))
+        sys.exit(SKIP_STATUS)
     os.environ["KESTU_PRIVATE_NETWORK"] = "1"
-    os.execvp("unshare", ["unshare", "--net", sys.executable] + sys.argv)
+    os.execvp("unshare", unshare + [sys.executable] + sys.argv)
 
 
 class Session:
