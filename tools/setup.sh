@@ -30,8 +30,9 @@ native_packages=(
 )
 # clang with libFuzzer and the sanitizer runtimes, for the fuzz targets only.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
-# The private session bus that bench/run.sh starts, and callgrind, which counts instructions.
-bench_packages=(dbus-daemon valgrind)
+# The private session bus that bench/run.sh starts, callgrind, which counts instructions, and
+# what the private network of the benchmarks needs (ip, a TLS server).
+bench_packages=(dbus-daemon valgrind iproute2 openssl)
 
 # The mingw-w64 cross compiler with POSIX threads (std::thread), Wine to run its output, and the
 # header-only test framework of the Windows test executable.
