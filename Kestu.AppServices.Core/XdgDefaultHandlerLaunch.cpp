@@ -64,6 +64,35 @@ LaunchResult Reap(int pidfd) {
                                                 : LaunchResult::HandlerFailed;
 }
 
+// Watches one started opener through its pidfd, collects it when it ends and reports how it
+// ended, then deletes itself. Owned by the application, so an opener still running when the
+// program ends is left to run.
+class OpenerWatch : public QObject {
+    Q_OBJECT
+public:
+    explicit OpenerWatch(int pidfd)
+        : QObject(QCoreApplication::instance())
+        , m_pidfd(pidfd)
+        , m_ended(pidfd, QSocketNotifier::Read) {
+        connect(&m_ended, &QSocketNotifier::activated, this, [this] {
+            m_ended.setEnabled(false);
+            emit Ended(Reap(m_pidfd));
+            deleteLater();
+        });
+    }
+    ~OpenerWatch() override {
+        m_ended.setEnabled(false);
+        ::close(m_pidfd);
+    }
+
+signals:
+    void Ended(Kestu::AppServices::Core::Platform::LaunchResult result);
+
+private:
+    int m_pidfd;
+    QSocketNotifier m_ended;
+};
+
 } // namespace
 
 QCoro::Task<LaunchResult> LaunchDefaultHandlerAsync(QUrl url, std::chrono::milliseconds grace) {
@@ -73,22 +102,12 @@ QCoro::Task<LaunchResult> LaunchDefaultHandlerAsync(QUrl url, std::chrono::milli
     const int pidfd = OpenPidfd(pid);
     if (pidfd < 0)
         co_return LaunchResult::Accepted; // started, but its end cannot be watched
-    // Owned by the application, so an opener still running when the program ends is left to run.
-    auto* ended = new QSocketNotifier(pidfd, QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(ended, &QObject::destroyed, [pidfd] { ::close(pidfd); });
-    if (co_await qCoro(ended, &QSocketNotifier::activated, grace)) {
-        const LaunchResult result = Reap(pidfd);
-        ended->setEnabled(false);
-        ended->deleteLater();
-        co_return result;
-    }
-    // Still running: collect it whenever it ends.
-    QObject::connect(ended, &QSocketNotifier::activated, ended, [ended, pidfd] {
-        Reap(pidfd);
-        ended->setEnabled(false);
-        ended->deleteLater();
-    });
-    co_return LaunchResult::Accepted;
+    // Still running after the grace period: it goes on alone and is collected when it ends.
+    const std::optional<LaunchResult> ended =
+        co_await qCoro(new OpenerWatch(pidfd), &OpenerWatch::Ended, grace);
+    co_return ended.value_or(LaunchResult::Accepted);
 }
 
 } // namespace Kestu::AppServices::Core::Platform
+
+#include "XdgDefaultHandlerLaunch.moc"
