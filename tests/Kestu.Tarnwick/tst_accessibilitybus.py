@@ -302,20 +302,22 @@ def scenario(program, session):
     check(element(help_menu, "menu item", "Documentation") is not None,
           "no Documentation in Help")
     do_action(about_item, "Press")
-    about = wait_for("the about window", lambda: element(app, "frame", "About Dialog"))
-    dialog = wait_for("the about window's content", lambda: element(about, "dialog", "About Dialog"))
+    # One window with the role dialog, modal over the main window.
+    dialog = about = wait_for("the about window", lambda: element(app, "dialog", "About Dialog"))
+    check(about.getState().contains(pyatspi.STATE_MODAL), "the about window is not modal")
     print("The about window as the accessibility bus shows it:")
     print("\n".join(tree_lines(about)))
-    texts = [child.name for child in walk(dialog) if child.getRoleName() == "label"]
-    check("Kestu.Tarnwick" in texts, "the about window does not name the program: {}".format(texts))
-    check(any(re.fullmatch(r"\d+\.\d+\.\d+\S*", text) for text in texts),
+    texts = "\n".join(child.name for child in walk(dialog) if child.getRoleName() == "label")
+    check(re.search(r"^Kestu\.Tarnwick$", texts, re.M),
+          "the about window does not name the program: {}".format(texts))
+    check(re.search(r"^Version: \d+\.\d+\.\d+\S*$", texts, re.M),
           "the about window shows no version: {}".format(texts))
     check(element(dialog, "push button", "Close") is not None, "no Close in the about window")
     wait_for("the about window to take the keyboard",
              lambda: about.getState().contains(pyatspi.STATE_ACTIVE))
     pyatspi.Registry.generateKeyboardEvent(ESCAPE_KEYSYM, None, pyatspi.KEY_SYM)
     wait_for("Esc to close the about window",
-             lambda: element(app, "frame", "About Dialog") is None)
+             lambda: element(app, "dialog", "About Dialog") is None)
 
     # Close: the program ends with exit code 0.
     do_action(element(main, "push button", "Close"), "Press")
