@@ -328,20 +328,19 @@ def scenario(program, session):
     check(code == 0, "the program ended with exit code {}".format(code))
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
+def run_in_private_desktop(prefix, body):
+    """Runs body(session, root) in a private desktop made in a temporary folder, stops every
+    process again and reports; returns the exit code."""
     enter_private_network()
     libc = ctypes.CDLL(None, use_errno=True)
     libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
     started = time.monotonic()
-    with tempfile.TemporaryDirectory(prefix="kestu-a11y-") as root:
+    with tempfile.TemporaryDirectory(prefix=prefix) as root:
         session = Session(root)
         failure = None
         try:
             session.open()
-            scenario(sys.argv[1], session)
+            body(session, root)
         except (Failure, subprocess.CalledProcessError) as error:
             failure = error
         finally:
@@ -354,6 +353,13 @@ def main():
         return 1
     print("PASS")
     return 0
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    return run_in_private_desktop("kestu-a11y-", lambda session, _: scenario(sys.argv[1], session))
 
 
 if __name__ == "__main__":

@@ -18,11 +18,9 @@ import os
 import re
 import subprocess
 import sys
-import tempfile
 import time
 
-from tst_accessibilitybus import (PR_SET_CHILD_SUBREAPER, Failure, Session, check,
-                                  enter_private_network, wait_for)
+from tst_accessibilitybus import Failure, check, run_in_private_desktop, wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -177,35 +175,20 @@ def main():
     if len(sys.argv) not in (2, 3):
         print(__doc__, file=sys.stderr)
         return 2
-    enter_private_network()
-    import ctypes
-    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
-    started = time.monotonic()
-    with tempfile.TemporaryDirectory(prefix="kestu-orca-") as root:
-        session = Session(root)
+
+    def walk(session, root):
         transcript = Transcript(os.path.join(root, "speech.txt"))
-        failure = None
         try:
-            session.open()
             scenario(sys.argv[1], session, root, transcript)
-        except (Failure, subprocess.CalledProcessError) as error:
-            failure = error
         finally:
-            stragglers = session.close()
-        spoken = transcript.lines()
-    print("What Orca said:")
-    print("\n".join(spoken))
-    if len(sys.argv) == 3:
-        with open(sys.argv[2], "w", encoding="utf-8") as file:
-            file.write("\n".join(spoken) + "\n")
-    if stragglers:
-        print("Stopped from the outside: {}".format(stragglers))
-    print("{:.1f} s".format(time.monotonic() - started))
-    if failure:
-        print("FAIL: {}".format(failure), file=sys.stderr)
-        return 1
-    print("PASS")
-    return 0
+            spoken = transcript.lines()
+            print("What Orca said:")
+            print("\n".join(spoken))
+            if len(sys.argv) == 3:
+                with open(sys.argv[2], "w", encoding="utf-8") as file:
+                    file.write("\n".join(spoken) + "\n")
+
+    return run_in_private_desktop("kestu-orca-", walk)
 
 
 if __name__ == "__main__":
