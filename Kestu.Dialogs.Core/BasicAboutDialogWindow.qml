@@ -86,7 +86,7 @@ Window {
                 // the window opens: it passes over single words as labels of controls.
                 Label {
                     objectName: "ApplicationNameLabel"
-                    Accessible.name: [text, versionLabel.text + " " + versionText.text, noticeLabel.text].join("\n")
+                    Accessible.name: text + "\n" + versionLabel.text + " " + versionText.text + "\n" + noticeLabel.text
                     Layout.fillWidth: true
                     Layout.leftMargin: 15
                     Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
