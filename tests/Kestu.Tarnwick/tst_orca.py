@@ -45,6 +45,8 @@ WALK = [
     ("Tab to the menu bar", ["Tab"], [r"File", r"1 of 3"]),
     ("Right to View", ["Right"], [r"View", r"2 of 3"]),
     ("Right to Help", ["Right"], [r"Help", r"3 of 3"]),
+    ("Esc leaves the menu bar", ["Escape"], [r"Close push button"]),
+    ("Tab to the menu bar again", ["Tab"], [r"File", r"1 of 3"]),
     ("Tab to the theme switch", ["Tab"], [r"Dark theme check box"]),
     ("Tab to the list", ["Tab"], [r"Brindlepad", r"1 of 3"]),
     # The list.
@@ -57,8 +59,9 @@ WALK = [
     ("Return closes it", ["Return"], [r"Kestu\.Tarnwick frame", r"Wexholm"]),
     # The menu bar again; Help opened by Down, its items with their shortcuts; the about window.
     ("Tab to Close again", ["Tab"], [r"Close push button"]),
-    # The bar takes the focus back at the entry it was left at.
-    ("Tab to Help", ["Tab"], [r"Help", r"3 of 3"]),
+    # The bar takes the focus back at the entry it was left at; Left goes round to Help.
+    ("Tab to File", ["Tab"], [r"File", r"1 of 3"]),
+    ("Left to Help", ["Left"], [r"Help", r"3 of 3"]),
     ("Down opens Help", ["Down"], [r"About Dialog", r"1 of 2"]),
     ("Down to Documentation", ["Down"], [r"Documentation", r"2 of 2", r"F1"]),
     ("Up to About Dialog", ["Up"], [r"About Dialog", r"1 of 2"]),
