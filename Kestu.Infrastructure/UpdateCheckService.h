@@ -33,13 +33,13 @@ struct Platform {
 
 // Asks the download server which version it offers for this platform and compares it, as text,
 // with the installed one. A check never fails towards its caller: any failure (network, TLS,
-// status, time limit, a manifest larger than ManifestSizeLimit, a response head larger than the
-// client's header limits, invalid manifest, a null entry
-// for this platform, a version text that is not one) is logged as one information record and
-// leaves the results of the last successful check; an entry without a version text changes
-// nothing, like a missing entry. The connection is closed when a check ends. UI thread only;
-// overlapping checks are not put in order. Destroying the service cancels the checks in flight:
-// each ends at once, inside the destructor, with OperationCanceledError.
+// status, time limit, a response head past the client's header limits, a manifest larger than
+// ManifestSizeLimit, invalid manifest, a null entry for this platform, a version text that is
+// not one) is logged as one information record and leaves the results of the last successful
+// check; an entry without a version text changes nothing, like a missing entry. The connection
+// is closed when a check ends. UI thread only; overlapping checks are not put in order.
+// Destroying the service cancels the checks in flight: each ends at once, inside the destructor,
+// with OperationCanceledError.
 class UpdateCheckService final : public Interfaces::IUpdateCheckService {
 public:
     // The name of the HTTP client configuration the check uses.

@@ -20,9 +20,9 @@ struct HttpClientConfiguration;
 // An HTTPS client on the thread's event loop: every exchange runs without blocking the thread,
 // sockets and timers driven by Qt's event dispatcher. Only https is spoken, redirects included;
 // the peer's certificate and name are always verified; proxies come from the environment
-// (https_proxy, all_proxy, no_proxy); gzip and deflate bodies are decoded. Each exchange closes
-// its connection when it ends. Destroying the client aborts the exchanges still running.
-// Thread of creation only.
+// (https_proxy, all_proxy, no_proxy); compressed bodies (gzip, deflate, ...) are decoded. Each
+// exchange closes its connection when it ends. Destroying the client ends the exchanges still
+// running as Canceled. Thread of creation only.
 class HttpClient final : public QObject {
 public:
     // At most this many header lines, and this many bytes of them, per response head.
