@@ -4,6 +4,9 @@
 #include "Kestu.Support/Errors.h"
 #include "tests/Support/LocalHttpsServer.h"
 
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 using Kestu::Infrastructure::Http::HttpClientConfiguration;
@@ -61,6 +64,24 @@ private slots:
 
         QCOMPARE(exchange->Reply().Failure, expected);
         QCOMPARE(server.RequestLines().size(), expected == HttpFailure::None ? 1 : 0);
+    }
+
+    // A client that goes with an exchange in flight ends it as canceled, and its connection.
+    void destroyedClientCancelsItsExchanges() {
+        QTcpServer stalled;
+        QVERIFY(stalled.listen(QHostAddress::LocalHost));
+        HttpClientFactory clients;
+        clients.AddClient("Test");
+        auto client = clients.CreateClient("Test");
+        const auto exchange = client->Get(
+            QUrl(QStringLiteral("https://127.0.0.1:%1/x").arg(stalled.serverPort())), {});
+        QTRY_VERIFY(stalled.hasPendingConnections());
+        QTcpSocket* peer = stalled.nextPendingConnection();
+
+        client.reset();
+        QTRY_VERIFY(exchange->IsFinished());
+        QCOMPARE(exchange->Reply().Failure, HttpFailure::Canceled);
+        QTRY_COMPARE(peer->state(), QAbstractSocket::UnconnectedState);
     }
 
     void eachClientIsNew() {
