@@ -22,6 +22,9 @@ native_packages=(
     # The accessibility-bus test: a private D-Bus session and AT-SPI bus, a window manager, the
     # AT-SPI bindings it drives the program with and a screen grab.
     dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 openbox imagemagick
+    # The screen-reader test: Orca, run against the program with its speech recorded, and the
+    # keys it types into the program.
+    orca xdotool
     clang-format
     qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
     lintian desktop-file-utils appstream
