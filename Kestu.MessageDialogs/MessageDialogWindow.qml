@@ -39,8 +39,8 @@ Window {
     Column {
         id: dialogEntrance
 
-        Accessible.role: Accessible.Dialog
-        Accessible.name: messageDialogWindow.title
+        // The window is the dialog; this unnamed pane holds what a screen reader reads in it.
+        Accessible.role: Accessible.Pane
         x: 15
         y: 15
 

@@ -308,20 +308,22 @@ def scenario(program, session):
     check(element(help_menu, "menu item", "Documentation") is not None,
           "no Documentation in Help")
     do_action(about_item, "Press")
-    about = wait_for("the about window", lambda: element(app, "frame", "About Dialog"))
-    dialog = wait_for("the about window's content", lambda: element(about, "dialog", "About Dialog"))
+    # One window with the role dialog, modal over the main window.
+    dialog = about = wait_for("the about window", lambda: element(app, "dialog", "About Dialog"))
+    check(about.getState().contains(pyatspi.STATE_MODAL), "the about window is not modal")
     print("The about window as the accessibility bus shows it:")
     print("\n".join(tree_lines(about)))
-    texts = [child.name for child in walk(dialog) if child.getRoleName() == "label"]
-    check("Kestu.Tarnwick" in texts, "the about window does not name the program: {}".format(texts))
-    check(any(re.fullmatch(r"\d+\.\d+\.\d+\S*", text) for text in texts),
+    texts = "\n".join(child.name for child in walk(dialog) if child.getRoleName() == "label")
+    check(re.search(r"^Kestu\.Tarnwick$", texts, re.M),
+          "the about window does not name the program: {}".format(texts))
+    check(re.search(r"^Version: \d+\.\d+\.\d+\S*$", texts, re.M),
           "the about window shows no version: {}".format(texts))
     check(element(dialog, "push button", "Close") is not None, "no Close in the about window")
     wait_for("the about window to take the keyboard",
              lambda: about.getState().contains(pyatspi.STATE_ACTIVE))
     pyatspi.Registry.generateKeyboardEvent(ESCAPE_KEYSYM, None, pyatspi.KEY_SYM)
     wait_for("Esc to close the about window",
-             lambda: element(app, "frame", "About Dialog") is None)
+             lambda: element(app, "dialog", "About Dialog") is None)
 
     # Close: the program ends with exit code 0.
     do_action(element(main, "push button", "Close"), "Press")
@@ -332,20 +334,19 @@ def scenario(program, session):
     check(code == 0, "the program ended with exit code {}".format(code))
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
+def run_in_private_desktop(prefix, body):
+    """Runs body(session, root) in a private desktop made in a temporary folder, stops every
+    process again and reports; returns the exit code."""
     enter_private_network()
     libc = ctypes.CDLL(None, use_errno=True)
     libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
     started = time.monotonic()
-    with tempfile.TemporaryDirectory(prefix="kestu-a11y-") as root:
+    with tempfile.TemporaryDirectory(prefix=prefix) as root:
         session = Session(root)
         failure = None
         try:
             session.open()
-            scenario(sys.argv[1], session)
+            body(session, root)
         except (Failure, subprocess.CalledProcessError) as error:
             failure = error
         finally:
@@ -358,6 +359,13 @@ def main():
         return 1
     print("PASS")
     return 0
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    return run_in_private_desktop("kestu-a11y-", lambda session, _: scenario(sys.argv[1], session))
 
 
 if __name__ == "__main__":
