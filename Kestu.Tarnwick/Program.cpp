@@ -3,6 +3,7 @@
 #include "Kestu.Controls.Core/Typeface.h"
 #include "Kestu.Tarnwick/App.h"
 #include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
+#include "Kestu.Tarnwick/TerminationSignals.h"
 #include "Kestu.Tarnwick/Translations.h"
 #include "Kestu.Tarnwick/Views/MainWindow.h"
 
@@ -37,6 +38,10 @@ std::unique_ptr<QGuiApplication> Program::BuildApp(int& argc, char** argv) {
 int Program::Main(int argc, char** argv) {
     auto application = MakeApplication(argc, argv);
     App* app = App::Current();
+    // SIGTERM, SIGINT and SIGHUP end the program as a close does, once the event loop runs.
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::Requested, app,
+                     &App::CloseMainWindow);
     {
         // A worker reads the system's fonts and registers the embedded ones while this thread
         // loads the main window's QML types (kept by the engine). The two meet before the first
@@ -47,7 +52,9 @@ int Program::Main(int argc, char** argv) {
     }
     ClassicDesktopLifetime lifetime;
     app->OnFrameworkInitializationCompleted(&lifetime);
-    return lifetime.Start();
+    const int exitCode = lifetime.Start();
+    app->FinishPendingSaves();
+    return exitCode;
 }
 
 } // namespace Kestu::Tarnwick

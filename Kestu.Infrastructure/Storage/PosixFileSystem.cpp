@@ -289,7 +289,8 @@ public:
 };
 
 Path HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home)
+    // Like the XDG variables, a relative HOME names no folder.
+    if (const char* home = std::getenv("HOME"); home && *home == '/')
         return home;
     if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && *entry->pw_dir)
         return entry->pw_dir;
