@@ -5,22 +5,37 @@
 //   toggle       a left click on the theme switch
 //   close        a request to close the window, as its title bar's close button makes
 //   signal:<n>   signal number n sent to the process
+//   wait:<ms>    the event loop runs on for that many milliseconds
+// Before each close and signal it writes "closing <ns>" (the CLOCK_MONOTONIC time) to standard
+// error, so that a caller can time the program's end.
 // Without the variable it only reports. It clears LD_PRELOAD for the processes the program
 // starts.
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
+#include <time.h>
+
 namespace {
 
-void Act(QQuickWindow* window, const QByteArray& action) {
+void ReportClosing() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::fprintf(stderr, "kestu-probe: closing %lld\n",
+                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::fflush(stderr);
+}
+
+void Do(QQuickWindow* window, const QByteArray& action) {
     if (action == "toggle") {
         auto* toggle = window->findChild<QQuickItem*>(QStringLiteral("ThemeSwitchControl"));
         if (!toggle) {
@@ -30,9 +45,24 @@ void Act(QQuickWindow* window, const QByteArray& action) {
         const QPointF centre = toggle->mapToScene(QPointF(toggle->width(), toggle->height()) / 2);
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
     } else if (action == "close") {
+        ReportClosing();
         window->close();
     } else if (action.startsWith("signal:")) {
+        ReportClosing();
         std::raise(action.mid(7).toInt());
+    }
+}
+
+// Does the actions from `next` on; a wait hands the rest to a timer.
+void Act(QPointer<QQuickWindow> window, QByteArrayList actions, qsizetype next = 0) {
+    for (; next < actions.size() && window; ++next) {
+        const QByteArray& action = actions[next];
+        if (action.startsWith("wait:")) {
+            QTimer::singleShot(action.mid(5).toInt(), window,
+                               [window, actions, next] { Act(window, actions, next + 1); });
+            return;
+        }
+        Do(window.data(), action);
     }
 }
 
@@ -58,9 +88,9 @@ private:
     static void Shown(QQuickWindow* window) {
         std::fprintf(stderr, "kestu-probe: shown\n");
         std::fflush(stderr);
-        for (const QByteArray& action : qgetenv("KESTU_PROBE_ACTIONS").split(','))
-            if (!action.isEmpty())
-                Act(window, action);
+        QByteArrayList actions = qgetenv("KESTU_PROBE_ACTIONS").split(',');
+        actions.removeAll(QByteArray());
+        Act(window, actions);
     }
 
     bool m_watching = false;
