@@ -11,8 +11,9 @@
 // Without the variable it only reports. It clears LD_PRELOAD for the processes the program
 // starts.
 
+#include "tests/Support/FirstFrameWatcher.h"
+
 #include <QCoreApplication>
-#include <QEvent>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -66,40 +67,19 @@ void Act(QPointer<QQuickWindow> window, QByteArrayList actions, qsizetype next =
     }
 }
 
-class ProgramProbe final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && !m_watching) {
-            if (auto* window = qobject_cast<QQuickWindow*>(watched)) {
-                m_watching = true;
-                connect(
-                    window, &QQuickWindow::frameSwapped, this, [window] { Shown(window); },
-                    static_cast<Qt::ConnectionType>(Qt::QueuedConnection |
-                                                    Qt::SingleShotConnection));
-            }
-        }
-        return false;
-    }
-
-private:
-    static void Shown(QQuickWindow* window) {
-        std::fprintf(stderr, "kestu-probe: shown\n");
-        std::fflush(stderr);
-        QByteArrayList actions = qgetenv("KESTU_PROBE_ACTIONS").split(',');
-        actions.removeAll(QByteArray());
-        Act(window, actions);
-    }
-
-    bool m_watching = false;
-};
+void Shown(QQuickWindow* window) {
+    std::fprintf(stderr, "kestu-probe: shown\n");
+    std::fflush(stderr);
+    QByteArrayList actions = qgetenv("KESTU_PROBE_ACTIONS").split(',');
+    actions.removeAll(QByteArray());
+    Act(window, actions);
+}
 
 void Install() {
     unsetenv("LD_PRELOAD");
-    QCoreApplication::instance()->installEventFilter(
-        new ProgramProbe(QCoreApplication::instance()));
+    // Queued: the actions run on the main thread, after the frame.
+    QCoreApplication::instance()->installEventFilter(new Kestu::Tests::FirstFrameWatcher(
+        &Shown, Qt::QueuedConnection, QCoreApplication::instance()));
 }
 
 } // namespace
