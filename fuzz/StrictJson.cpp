@@ -51,6 +51,15 @@ public:
         }
     }
 
+    // A member's name and its colon, white space before each.
+    bool MemberName() {
+        SkipWhiteSpace();
+        if (!String())
+            return false;
+        SkipWhiteSpace();
+        return Take(':');
+    }
+
     bool Number() {
         Take('-');
         if (!Take('0')) {
@@ -176,10 +185,7 @@ bool IsStrictJsonText(std::string_view bytes) {
                     continue;
                 }
                 open.push_back('{');
-                if (!in.String())
-                    return false;
-                in.SkipWhiteSpace();
-                if (!in.Take(':'))
+                if (!in.MemberName())
                     return false;
                 continue;
             }
@@ -214,14 +220,8 @@ bool IsStrictJsonText(std::string_view bytes) {
         if (!in.Take(','))
             return false;
         wantValue = true;
-        if (container == '{') {
-            in.SkipWhiteSpace();
-            if (!in.String())
-                return false;
-            in.SkipWhiteSpace();
-            if (!in.Take(':'))
-                return false;
-        }
+        if (container == '{' && !in.MemberName())
+            return false;
     }
 }
 
