@@ -30,10 +30,9 @@ std::unique_ptr<QGuiApplication> MakeApplication(int& argc, char** argv) {
 }
 
 // Nothing the user is owed is left once the windows are gone and the saves are done, but the
-// teardown would still wait for threads that no longer matter: destroying the application waits
-// for a host-name lookup of the update check until the resolver gives up (up to its whole
-// timeout, seconds). So the process ends here, after flushing its output. Sanitizer builds tear
-// down as usual, for the leak check.
+// teardown can still wait for work that no longer matters, such as a host-name lookup of the
+// update check that runs until the resolver gives up (seconds). So the process ends here, after
+// flushing its output. Sanitizer builds tear down as usual, for the leak check.
 int EndProcess(int exitCode) {
 #if defined(__SANITIZE_ADDRESS__)
     return exitCode;
