@@ -31,8 +31,9 @@ native_packages=(
 )
 # clang with libFuzzer and the sanitizer runtimes, for the fuzz targets only.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
-# The private session bus that bench/run.sh starts, and callgrind, which counts instructions.
-bench_packages=(dbus-daemon valgrind)
+# The private session bus that bench/run.sh starts, callgrind, which counts instructions, and the
+# loopback interface of bench_exit's network namespace (ip) with its silent name server (python3).
+bench_packages=(dbus-daemon valgrind iproute2 python3-minimal)
 
 # The mingw-w64 cross compiler with POSIX threads (std::thread), Wine to run its output, and the
 # header-only test framework of the Windows test executable.
