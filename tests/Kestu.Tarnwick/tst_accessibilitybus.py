@@ -52,13 +52,25 @@ def wait_for(what, probe, timeout=10.0):
 
 
 def enter_private_network():
-    """Re-runs this script in a network namespace of its own when `unshare` may make one."""
+    """Re-runs this script in network and process namespaces of its own when `unshare` may make
+    them, as their first process: when the script is killed (CTest's timeout kills it alone), the
+    kernel ends every process it started."""
     if os.environ.get("KESTU_PRIVATE_NETWORK") or os.geteuid() != 0:
         return
-    if subprocess.run(["unshare", "--net", "true"], capture_output=True).returncode != 0:
+    unshare = ["unshare", "--net", "--pid", "--fork", "--kill-child", "--mount-proc"]
+    if subprocess.run(unshare + ["true"], capture_output=True).returncode != 0:
         return
     os.environ["KESTU_PRIVATE_NETWORK"] = "1"
-    os.execvp("unshare", ["unshare", "--net", sys.executable] + sys.argv)
+    os.execvp("unshare", unshare + [sys.executable] + sys.argv)
+
+
+def stop_on_signals():
+    """Turns SIGTERM and SIGHUP into an exit, so that the session is closed on the way out."""
+    def leave(number, _frame):
+        raise SystemExit(128 + number)
+
+    for number in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(number, leave)
 
 
 class Session:
@@ -78,8 +90,11 @@ class Session:
             XDG_CONFIG_HOME=os.path.join(root, "config"),
             XDG_CACHE_HOME=os.path.join(root, "cache"),
         )
+        # Neither the program nor this script's own accessibility client may take a Wayland
+        # display or another accessibility bus of the caller's.
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS"):
             self.env.pop(name, None)
+            os.environ.pop(name, None)
 
     def start(self, args, quiet=False, env=None, **kwargs):
         output = subprocess.DEVNULL if quiet else None
@@ -331,6 +346,7 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     enter_private_network()
+    stop_on_signals()
     libc = ctypes.CDLL(None, use_errno=True)
     libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
     started = time.monotonic()
