@@ -21,9 +21,9 @@ namespace Kestu::Controls::Core {
 // A window built from a QML file whose root is a Window, shown modally over an owner window (the
 // owner takes no input until it closes) and placed by its startup location when shown. Closed is
 // emitted once, when the shown window closes by any means: Close(), the title bar, the system.
-// The window keeps the size its QML gives it: a maximize or minimize that reaches it anyway (Qt's
-// own Wayland decorations offer both whatever its flags say) is undone. A dialog window is shown
-// once and not reused. Deleting the object deletes the window at once,
+// Its title bar offers only to close it; a minimize, or a maximize of a fixed-size window, that
+// reaches it anyway (Qt's own Wayland decorations offer both whatever the flags say) is undone.
+// A dialog window is shown once and not reused. Deleting the object deletes the window at once,
 // so delete it outside the window's own signals (deleteLater). UI thread only.
 class DialogWindow : public QObject {
     Q_OBJECT
