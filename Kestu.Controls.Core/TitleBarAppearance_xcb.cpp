@@ -36,9 +36,10 @@ std::pair<xcb_atom_t, xcb_atom_t> InternAtoms(xcb_connection_t* connection, std:
 
 void SetTitleBarAppearance(QWindow& window, ThemeVariant variant) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !window.handle())
+    // Other platforms (offscreen, Wayland) answer with no connection.
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window.handle())
         return;
-    xcb_connection_t* connection = x11->connection();
     const auto [property, type] = InternAtoms(connection, "_GTK_THEME_VARIANT", "UTF8_STRING");
     if (property == XCB_ATOM_NONE || type == XCB_ATOM_NONE)
         return;
