@@ -13,7 +13,6 @@ Window {
 
     objectName: "BasicAboutDialogWindow"
     title: qsTr("About Dialog")
-    flags: Qt.Dialog
     width: 327
     height: 195
     minimumWidth: 327

@@ -13,7 +13,6 @@ Window {
 
     objectName: "MessageDialog"
     title: messageDialogWindow.dialog.dialogTitle
-    flags: Qt.Dialog
     color: Theme.solidBackgroundFillColorTertiary
     width: contentWidth
     height: contentHeight

@@ -17,7 +17,7 @@ native_packages=(
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
     qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-shapes
     qml6-module-qt-labs-platform qml6-module-qttest qt6-qpa-plugins
-    qcoro-qt6-dev nlohmann-json3-dev fonts-inter openssl libcurl4-openssl-dev
+    qcoro-qt6-dev nlohmann-json3-dev fonts-inter openssl libcurl4-openssl-dev libxcb1-dev
     xvfb xauth libgl1-mesa-dri
     # The accessibility-bus test: a private D-Bus session and AT-SPI bus, a window manager, the
     # AT-SPI bindings it drives the program with and a screen grab.
@@ -25,6 +25,9 @@ native_packages=(
     # The screen-reader test: Orca, run against the program with its speech recorded, and the
     # keys it types into the program.
     orca xdotool
+    # The Wayland test: a headless compositor and Qt's Wayland platform plugin; xprop reads the
+    # X properties of the program's windows.
+    weston qt6-wayland x11-utils
     clang-format
     qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
     lintian desktop-file-utils appstream
@@ -33,9 +36,10 @@ native_packages=(
 )
 # clang with libFuzzer and the sanitizer runtimes, for the fuzz targets only.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
-# The private session bus that bench/run.sh starts, callgrind, which counts instructions, and
-# what the private network of the benchmarks needs (ip, a TLS server).
-bench_packages=(dbus-daemon valgrind iproute2 openssl)
+# The private session bus that bench/run.sh starts, callgrind, which counts instructions, the
+# loopback interface of the benchmarks' network namespaces (ip), bench_exit's silent name server
+# (python3) and the local TLS server that stands in for the download server (openssl).
+bench_packages=(dbus-daemon valgrind iproute2 python3-minimal openssl)
 
 # The mingw-w64 cross compiler with POSIX threads (std::thread), Wine to run its output, and the
 # header-only test framework of the Windows test executable.
