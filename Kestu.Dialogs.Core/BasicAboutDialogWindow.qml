@@ -109,6 +109,7 @@ Window {
                 columnSpacing: 0
 
                 Label {
+                    objectName: "VersionLabel"
                     Layout.preferredWidth: 100
                     text: qsTr("Version:")
                     color: Theme.textFillColorPrimary

@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import Kestu.Controls.Core
 
 // "mainMenuBar": a window's menu bar, its entries (MainMenuItem) side by side on
-// SolidBackgroundFillColorBase. Its menus are DropdownMenus.
+// SolidBackgroundFillColorBase, centred on it. Its menus are DropdownMenus.
 T.MenuBar {
     id: control
 
@@ -13,11 +13,21 @@ T.MenuBar {
     delegate: MainMenuItem {
     }
 
-    contentItem: Row {
-        spacing: control.spacing
+    // The entries are centred on the bar, on whole pixels: the 28-high entries stand out of a
+    // lower bar by the same amount above and below.
+    contentItem: Item {
+        implicitWidth: entries.implicitWidth
+        implicitHeight: entries.implicitHeight
 
-        Repeater {
-            model: control.contentModel
+        Row {
+            id: entries
+
+            y: Math.round((parent.height - height) / 2)
+            spacing: control.spacing
+
+            Repeater {
+                model: control.contentModel
+            }
         }
     }
 
