@@ -13,15 +13,13 @@ T.MenuBar {
     delegate: MainMenuItem {
     }
 
-    // The entries are centred on the bar, on whole pixels: the 28-high entries stand out of a
-    // lower bar by the same amount above and below.
+    // The entries are centred on the bar, on whole pixels: taller entries stand out of it as much
+    // above as below.
     contentItem: Item {
-        implicitWidth: entries.implicitWidth
-        implicitHeight: entries.implicitHeight
+        implicitWidth: childrenRect.width
+        implicitHeight: childrenRect.height
 
         Row {
-            id: entries
-
             y: Math.round((parent.height - height) / 2)
             spacing: control.spacing
 

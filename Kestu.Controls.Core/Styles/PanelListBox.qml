@@ -13,9 +13,7 @@ ListView {
     property real itemBottomMargin: 6
 
     spacing: itemBottomMargin
-    footer: Item {
-        implicitHeight: list.itemBottomMargin
-    }
+    bottomMargin: itemBottomMargin
     clip: true
     activeFocusOnTab: true
     keyNavigationEnabled: true

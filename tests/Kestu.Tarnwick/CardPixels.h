@@ -42,7 +42,8 @@ inline QString WholeCardsProblem(const StartedApp& started) {
     auto* list = started.Find<QQuickItem>(QStringLiteral("ApplicationListBox"));
     if (!list)
         return QStringLiteral("no list");
-    const double contentHeight = list->property("contentHeight").toDouble();
+    const double contentHeight =
+        list->property("contentHeight").toDouble() + list->property("bottomMargin").toDouble();
     if (contentHeight > list->height())
         return QStringLiteral("the list scrolls: %1 in %2").arg(contentHeight).arg(list->height());
     const QImage image = started.Window()->grabWindow();

@@ -51,6 +51,26 @@ QList<QQuickItem*> ItemsOfType(QQuickItem* root, const char* type) {
     return found;
 }
 
+// Shows the main window exposed, in the light or dark appearance, with the pointer resting in its
+// bottom-right corner, over nothing; false when it is not exposed.
+bool ShowAtRest(const StartedApp& started, bool dark) {
+    QQuickWindow* window = started.Window();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    started.ViewModel()->SetIsDarkTheme(dark);
+    QTest::mouseMove(window, QPoint(window->width() - 2, window->height() - 2));
+    return true;
+}
+
+// Opens the menu with that automation id and waits until it is open; null when it does not open.
+QObject* OpenMenu(const StartedApp& started, const QString& menu) {
+    QObject* menuObject = started.Find(menu);
+    if (!menuObject || !QMetaObject::invokeMethod(menuObject, "open") ||
+        !QTest::qWaitFor([menuObject] { return menuObject->property("opened").toBool(); }))
+        return nullptr;
+    return menuObject;
+}
+
 // The menu bar's entry that opens the menu with that automation id.
 QQuickItem* MenuBarEntry(QQuickWindow* window, const QString& menu) {
     for (QQuickItem* item : ItemsOfType(window->contentItem(), "MainMenuItem"))
@@ -172,12 +192,9 @@ private slots:
         QFETCH(QString, hoverColour);
         StartedApp started;
         QQuickWindow* window = started.Window();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        started.ViewModel()->SetIsDarkTheme(dark);
-        QTest::mouseMove(window, QPoint(window->width() - 2, window->height() - 2));
-        QObject* menuObject = started.Find(menu);
-        QVERIFY(QMetaObject::invokeMethod(menuObject, "open"));
-        QTRY_VERIFY(menuObject->property("opened").toBool());
+        QVERIFY(ShowAtRest(started, dark));
+        QObject* menuObject = OpenMenu(started, menu);
+        QVERIFY(menuObject);
         QQuickItem* item = MenuItemFor(started, menuObject, qPrintable(action));
         QVERIFY(item);
         auto* presenter = item->findChild<QQuickItem*>(QStringLiteral("PART_IconPresenter"));
@@ -287,7 +304,8 @@ private slots:
                 QCOMPARE(box.top() - SceneRect(cards[i - 1]).bottom(), 10.0);
         }
         auto* list = started.Find<QQuickItem>("ApplicationListBox");
-        QCOMPARE(list->property("contentHeight").toDouble(),
+        QCOMPARE(list->property("contentHeight").toDouble() +
+                     list->property("bottomMargin").toDouble(),
                  cards.last()->y() + cards.last()->height() + 10 - cards.first()->y());
 
         const QList<QQuickItem*> descriptions =
@@ -310,9 +328,7 @@ private slots:
         QFETCH(bool, dark);
         StartedApp started;
         QQuickWindow* window = started.Window();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        started.ViewModel()->SetIsDarkTheme(dark);
-        QTest::mouseMove(window, QPoint(window->width() - 2, window->height() - 2));
+        QVERIFY(ShowAtRest(started, dark));
         window->resize(size);
         QTRY_COMPARE(window->size(), size);
         QTRY_COMPARE(WholeCardsProblem(started), QString());
@@ -360,8 +376,7 @@ private slots:
         QFETCH(QString, menu);
         StartedApp started;
         QQuickWindow* window = started.Window();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTest::mouseMove(window, QPoint(window->width() - 2, window->height() - 2));
+        QVERIFY(ShowAtRest(started, false));
         auto* bar = started.Find<QQuickItem>("MainMenuBar");
         QVERIFY(bar);
         QCOMPARE(SceneRect(bar), QRectF(15, 2, window->width() - 30, 24));
@@ -396,12 +411,9 @@ private slots:
         QFETCH(bool, dark);
         StartedApp started;
         QQuickWindow* window = started.Window();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        started.ViewModel()->SetIsDarkTheme(dark);
-        QTest::mouseMove(window, QPoint(window->width() - 2, window->height() - 2));
-        QObject* menuObject = started.Find(menu);
-        QVERIFY(QMetaObject::invokeMethod(menuObject, "open"));
-        QTRY_VERIFY(menuObject->property("opened").toBool());
+        QVERIFY(ShowAtRest(started, dark));
+        QObject* menuObject = OpenMenu(started, menu);
+        QVERIFY(menuObject);
         auto* background = menuObject->property("background").value<QQuickItem*>();
         QVERIFY(background);
         const QList<QQuickItem*> items = MenuItems(menuObject);
@@ -497,9 +509,8 @@ private slots:
         StartedApp started;
         QVERIFY(QTest::qWaitForWindowExposed(started.Window()));
         started.ViewModel()->SetIsDarkTheme(false);
-        QObject* menuObject = started.Find(menu);
-        QVERIFY(QMetaObject::invokeMethod(menuObject, "open"));
-        QTRY_VERIFY(menuObject->property("opened").toBool());
+        QObject* menuObject = OpenMenu(started, menu);
+        QVERIFY(menuObject);
 
         QQuickItem* item = MenuItemFor(started, menuObject, qPrintable(action));
         QVERIFY(item);
