@@ -4,7 +4,9 @@ import Kestu.Controls.Core
 
 // "dropdownMenu": the menu a menu-bar entry opens, its items (SubMenuItem) in a column on the
 // window palette's colour inside a border in its dark colour; a menu taller than the window
-// scrolls. The items of its actions are made when it first opens, not with the window.
+// scrolls. The items of its actions are made when it first opens, not with the window. Opened by
+// keyboard, it starts at its first item; Alt pressed and released alone closes it. However it
+// closes, the keyboard focus goes back to where it was before it opened.
 T.Menu {
     id: control
 
@@ -16,10 +18,56 @@ T.Menu {
     margins: 0
     overlap: 1
     MenuAccessKeys.enabled: true
-    onAboutToShow: ControlInput.addActionItems(control, Qt.resolvedUrl("SubMenuItem.qml"))
+    onAboutToShow: {
+        ControlInput.addActionItems(control, Qt.resolvedUrl("SubMenuItem.qml"));
+        const focused = control.parent ? control.parent.Window.activeFocusItem : null;
+        kept.focusItem = focused;
+        kept.focusReason = (focused as T.Control)?.focusReason ?? Qt.OtherFocusReason;
+    }
+    // Its entry under the pointer means the pointer opened it.
+    onOpened: {
+        if (currentIndex >= 0 || ((control.parent as T.AbstractButton)?.hovered ?? false))
+            return;
+        for (let i = 0; i < count; ++i) {
+            if (itemAt(i)?.enabled) {
+                currentIndex = i;
+                return;
+            }
+        }
+    }
+    // The menu has given the focus to the window's content, not to a control; a control that
+    // took it meanwhile (a click outside) keeps it.
+    onClosed: {
+        const item = kept.focusItem;
+        kept.focusItem = null;
+        if (item && item.visible && item.enabled && [null, item.Window.contentItem].includes(item.Window.activeFocusItem))
+            item.forceActiveFocus(kept.focusReason);
+    }
 
+    QtObject {
+        id: kept
+
+        // Where the keyboard focus was as the menu opened, and why it had come there.
+        property Item focusItem: null
+        property int focusReason: Qt.OtherFocusReason
+        // Alt went down with no other key since.
+        property bool altAlone: false
+    }
+
+    // Holds the focus while no item is current, so its keys reach the menu.
     contentItem: ListView {
         implicitHeight: contentHeight
+        focus: true
+        keyNavigationEnabled: false
+        Keys.onPressed: event => {
+            kept.altAlone = event.key === Qt.Key_Alt;
+            event.accepted = false;
+        }
+        Keys.onReleased: event => {
+            if (event.key === Qt.Key_Alt && kept.altAlone)
+                control.dismiss();
+            event.accepted = false;
+        }
         model: control.contentModel
         interactive: Window.window ? contentHeight + control.topPadding + control.bottomPadding > Window.window.height : false
         clip: true

@@ -280,7 +280,7 @@ Window {
                 // The item reads as the product's name and description; the card adds nothing.
                 contentItem: ApplicationPanel {
                     selected: entry.modelData.isSelected
-                    focused: entry.highlighted && entry.ListView.view.activeFocus
+                    focused: entry.highlighted && applicationList.visualFocus
                     Accessible.ignored: true
 
                     contentItem: ProductCardContent {
