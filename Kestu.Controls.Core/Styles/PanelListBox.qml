@@ -9,18 +9,13 @@ import Kestu.Controls.Core
 ListView {
     id: list
 
-    // The keyboard brought the focus (Tab, Backtab, a shortcut) or moved the current item since
-    // the pointer last pressed in the list. It outlasts the focus going to a menu or a dialog.
-    property bool keyboardFocusShown: false
-    // The list has the keyboard focus and shows it, as a control's visualFocus.
-    readonly property bool visualFocus: activeFocus && keyboardFocusShown
+    // The list has the keyboard focus and shows it: the keyboard brought it or has moved the
+    // current item since the pointer last pressed in the list.
+    readonly property bool visualFocus: activeFocus && keyboardFocus.shown
 
-    // Called by the items as the focus reaches one of them.
+    // Called by the items as the focus reaches one of them, and on a pointer press.
     function focusArrived(reason: int) {
-        if (reason === Qt.TabFocusReason || reason === Qt.BacktabFocusReason || reason === Qt.ShortcutFocusReason)
-            keyboardFocusShown = true;
-        else if (reason === Qt.MouseFocusReason)
-            keyboardFocusShown = false;
+        keyboardFocus.focusArrived(reason);
     }
 
     spacing: 6
@@ -35,8 +30,12 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     Keys.onPressed: event => {
         if ([Qt.Key_Up, Qt.Key_Down, Qt.Key_Left, Qt.Key_Right, Qt.Key_Home, Qt.Key_End, Qt.Key_PageUp, Qt.Key_PageDown].includes(event.key))
-            keyboardFocusShown = true;
+            keyboardFocus.shown = true;
         event.accepted = ControlInput.navigateList(list, event.key);
+    }
+
+    KeyboardFocusShown {
+        id: keyboardFocus
     }
 
     // A thin handle in the palette's mid colour while the list scrolls, fading out 450 ms after.

@@ -44,7 +44,8 @@ bool CardShowsRing(QQuickWindow* window, QQuickItem* card) {
     return accent >= strip.height() / 2;
 }
 
-// Takes a user's steps, separated by ";", on the started program:
+// Takes a user's steps, separated by ";", on the started program once its window has the keyboard
+// and the pointer rests in its corner, away from the controls:
 //   card:N       clicks the card of the nth product
 //   entry:Menu   clicks the menu-bar entry of the named menu
 //   outside      clicks the window where no control is
@@ -55,6 +56,9 @@ bool CardShowsRing(QQuickWindow* window, QQuickItem* card) {
 // Fails the test when a step cannot be taken.
 void TakeSteps(const StartedApp& started, const QString& steps) {
     QQuickWindow* window = started.Window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(Kestu::Tests::WaitForKeyboardFocus(window));
+    QTest::mouseMove(window, QPoint(window->width() - 2, window->height() - 2));
     for (const QString& step : steps.split(u';', Qt::SkipEmptyParts)) {
         const QString verb = step.trimmed().section(u':', 0, 0);
         const QString what = step.trimmed().section(u':', 1);
@@ -314,13 +318,10 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(QString, nextStop);
         StartedApp started;
-        QQuickWindow* window = started.Window();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(Kestu::Tests::WaitForKeyboardFocus(window));
-
         TakeSteps(started, steps);
         if (QTest::currentTestFailed())
             return;
+        QQuickWindow* window = started.Window();
 
         QVERIFY(Kestu::Tests::WaitForKeyboardFocus(window));
         QTRY_COMPARE(FocusedName(window), focus);
@@ -333,6 +334,65 @@ private slots:
         }
         QTest::keyClick(window, Qt::Key_Tab);
         QCOMPARE(FocusedName(window), nextStop);
+    }
+
+    // A control that showed keyboard focus shows it again once the focus is back from a menu or
+    // a dialog: it looks as it did before.
+    void focusLooksTheSameWhenItComesBack_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reach");
+        QTest::addColumn<QString>("away");
+
+        QTest::newRow("Close, about window")
+            << "CloseButton"
+            << "keys:Tab"
+            << "keys:Alt+H, A; dialog:BasicAboutDialogWindow; keys:Esc";
+        QTest::newRow("Close, error dialog")
+            << "CloseButton"
+            << "keys:Tab"
+            << "keys:" + QKeySequence(QKeySequence::HelpContents).toString() +
+                   "; dialog:MessageDialog; keys:Esc";
+        QTest::newRow("theme switch, menu") << "ThemeSwitchControl"
+                                            << "backtab"
+                                            << "keys:Alt+H; keys:Esc";
+        QTest::newRow("product list, about window")
+            << "ApplicationListBox"
+            << "keys:Tab; backtab"
+            << "keys:Alt+H, A; dialog:BasicAboutDialogWindow; keys:Esc";
+    }
+
+    void focusLooksTheSameWhenItComesBack() {
+        QFETCH(QString, name);
+        QFETCH(QString, reach);
+        QFETCH(QString, away);
+        StartedApp started;
+        QQuickWindow* window = started.Window();
+        auto* control = started.Find<QQuickItem>(name);
+        QVERIFY(control);
+        // The current card stands for the list.
+        QQuickItem* shown = name == "ApplicationListBox"
+                                ? control->property("currentItem").value<QQuickItem*>()
+                                : control;
+        QVERIFY(shown);
+
+        TakeSteps(started, reach);
+        QCOMPARE(FocusedName(window), name);
+        const QRect area = SceneRect(shown).toAlignedRect().adjusted(-5, -5, 5, 5);
+        auto grab = [&] {
+            QTest::qWait(300); // The looks cross-fade over up to 200 ms.
+            return window->grabWindow().copy(area);
+        };
+        const QImage reached = grab();
+        // Reached by keyboard, it shows the accent ring (the card's own accent border aside).
+        QVERIFY(name == "ApplicationListBox"
+                    ? CardShowsRing(window, shown)
+                    : Kestu::Tests::CountCoveredPixels(
+                          reached, reached.rect(), PaletteColour("SystemAccentColor"),
+                          PaletteColour("SolidBackgroundFillColorBase")) > 20);
+        TakeSteps(started, away);
+        QVERIFY(Kestu::Tests::WaitForKeyboardFocus(window));
+        QTRY_COMPARE(FocusedName(window), name);
+        QCOMPARE(grab(), reached);
     }
 
     // The ring shows keyboard focus only: not the focus the list has at start-up or after a
@@ -357,13 +417,10 @@ private slots:
         QFETCH(QString, steps);
         QFETCH(int, ringed);
         StartedApp started;
-        QQuickWindow* window = started.Window();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(Kestu::Tests::WaitForKeyboardFocus(window));
-
         TakeSteps(started, steps);
         if (QTest::currentTestFailed())
             return;
+        QQuickWindow* window = started.Window();
 
         QTRY_COMPARE(FocusedName(window), QStringLiteral("ApplicationListBox"));
         if (ringed >= 0)
@@ -399,11 +456,6 @@ private slots:
         QFETCH(QString, menuName);
         QFETCH(int, current);
         StartedApp started;
-        QQuickWindow* window = started.Window();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(Kestu::Tests::WaitForKeyboardFocus(window));
-        QTest::mouseMove(window, QPoint(window->width() - 2, window->height() - 2));
-
         TakeSteps(started, steps);
         if (QTest::currentTestFailed())
             return;
