@@ -24,9 +24,10 @@ T.Menu {
         kept.focusItem = focused;
         kept.focusReason = (focused as T.Control)?.focusReason ?? Qt.OtherFocusReason;
     }
-    // Its entry under the pointer means the pointer opened it.
+    // The keyboard opened it when its menu-bar entry is current but not under the pointer.
     onOpened: {
-        if (currentIndex >= 0 || ((control.parent as T.AbstractButton)?.hovered ?? false))
+        const entry = control.parent as T.MenuBarItem;
+        if (currentIndex >= 0 || !entry || !entry.highlighted || entry.hovered)
             return;
         for (let i = 0; i < count; ++i) {
             if (itemAt(i)?.enabled) {
