@@ -8,6 +8,7 @@
 #include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.DialogServices/GeometryImageProvider.h"
 #include "Kestu.Infrastructure/AppDataService.h"
+#include "Kestu.Infrastructure/Http/HttpClient.h"
 #include "Kestu.Infrastructure/Http/HttpClientFactory.h"
 #include "Kestu.Infrastructure/ThemeSettingsService.h"
 #include "Kestu.Infrastructure/UpdateCheckService.h"
@@ -155,7 +156,7 @@ std::unique_ptr<Support::ServiceContainer> App::BuildServices() {
             // The client comes with the first check, after the first frame.
             return std::make_shared<Infrastructure::UpdateCheckService>(
                 [clients = c.Get<Infrastructure::Http::HttpClientFactory>()] {
-                    return std::shared_ptr<QNetworkAccessManager>(clients->CreateClient(
+                    return std::shared_ptr<Infrastructure::Http::HttpClient>(clients->CreateClient(
                         Infrastructure::UpdateCheckService::HttpClientName.toString()));
                 },
                 Infrastructure::UpdateCheckSites{settings.DownloadServerBaseAddress,

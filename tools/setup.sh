@@ -17,7 +17,7 @@ native_packages=(
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
     qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-shapes
     qml6-module-qt-labs-platform qml6-module-qttest qt6-qpa-plugins
-    qcoro-qt6-dev nlohmann-json3-dev fonts-inter openssl
+    qcoro-qt6-dev nlohmann-json3-dev fonts-inter openssl libcurl4-openssl-dev
     xvfb xauth libgl1-mesa-dri
     # The accessibility-bus test: a private D-Bus session and AT-SPI bus, a window manager, the
     # AT-SPI bindings it drives the program with and a screen grab.
