@@ -44,6 +44,21 @@ bool CardShowsRing(QQuickWindow* window, QQuickItem* card) {
     return accent >= strip.height() / 2;
 }
 
+// The item whose looks show a Tab stop's focus: the control, or for the list its current card.
+QQuickItem* ShownFocus(const StartedApp& started, const QString& name) {
+    auto* control = started.Find<QQuickItem>(name);
+    if (control && name == "ApplicationListBox")
+        return control->property("currentItem").value<QQuickItem*>();
+    return control;
+}
+
+// The looks of the item and a margin around it that takes in its ring, once they have settled:
+// they cross-fade over up to 200 ms.
+QImage GrabAround(QQuickWindow* window, const QQuickItem* item) {
+    QTest::qWait(300);
+    return window->grabWindow().copy(SceneRect(item).toAlignedRect().adjusted(-5, -5, 5, 5));
+}
+
 // Takes a user's steps, separated by ";", on the started program once its window has the keyboard
 // and the pointer rests in its corner, away from the controls:
 //   card:N       clicks the card of the nth product
@@ -367,22 +382,12 @@ private slots:
         QFETCH(QString, away);
         StartedApp started;
         QQuickWindow* window = started.Window();
-        auto* control = started.Find<QQuickItem>(name);
-        QVERIFY(control);
-        // The current card stands for the list.
-        QQuickItem* shown = name == "ApplicationListBox"
-                                ? control->property("currentItem").value<QQuickItem*>()
-                                : control;
+        QQuickItem* shown = ShownFocus(started, name);
         QVERIFY(shown);
 
         TakeSteps(started, reach);
         QCOMPARE(FocusedName(window), name);
-        const QRect area = SceneRect(shown).toAlignedRect().adjusted(-5, -5, 5, 5);
-        auto grab = [&] {
-            QTest::qWait(300); // The looks cross-fade over up to 200 ms.
-            return window->grabWindow().copy(area);
-        };
-        const QImage reached = grab();
+        const QImage reached = GrabAround(window, shown);
         // Reached by keyboard, it shows the accent ring (the card's own accent border aside).
         QVERIFY(name == "ApplicationListBox"
                     ? CardShowsRing(window, shown)
@@ -392,7 +397,7 @@ private slots:
         TakeSteps(started, away);
         QVERIFY(Kestu::Tests::WaitForKeyboardFocus(window));
         QTRY_COMPARE(FocusedName(window), name);
-        QCOMPARE(grab(), reached);
+        QCOMPARE(GrabAround(window, shown), reached);
     }
 
     // The ring shows keyboard focus only: not the focus the list has at start-up or after a
@@ -487,16 +492,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         auto* control = started.Find<QQuickItem>(name);
         QVERIFY(control);
-        // The current card stands for the list; a margin around it takes in the ring.
-        QQuickItem* shown = name == "ApplicationListBox"
-                                ? control->property("currentItem").value<QQuickItem*>()
-                                : control;
+        QQuickItem* shown = ShownFocus(started, name);
         QVERIFY(shown);
-        const QRect area = SceneRect(shown).toAlignedRect().adjusted(-5, -5, 5, 5);
-        auto grab = [&] {
-            QTest::qWait(300); // The looks cross-fade over up to 200 ms.
-            return window->grabWindow().copy(area);
-        };
+        auto grab = [&] { return GrabAround(window, shown); };
 
         // Resting: the focus elsewhere, on the list or, for the list, on Close.
         started
