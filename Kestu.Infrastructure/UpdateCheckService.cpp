@@ -118,8 +118,10 @@ QString UpdateCheckService::PlatformIdFor(const Platform& platform) {
 bool UpdateCheckService::IsUsableVersion(QStringView version) {
     if (version.size() > VersionLengthLimit)
         return false;
+    // QChar::isLetter and isDigit know every script; a version is ASCII.
     return std::all_of(version.begin(), version.end(), [](QChar c) {
-        return c.isLetter() || c.isDigit() || c == u'.' || c == u'+' || c == u'-' || c == u'_';
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+               c == u'.' || c == u'+' || c == u'-' || c == u'_';
     });
 }
 
@@ -190,7 +192,7 @@ void UpdateCheckService::Apply(const std::optional<UpdateManifest>& manifest) {
         return;
     if (!IsUsableVersion(*entry.Version))
         Fail(QStringLiteral("The version offered for \"%1\" is not a version text of at most %2 "
-                            "letters, digits and .+-_")
+                            "ASCII letters, digits and .+-_")
                  .arg(m_platformId)
                  .arg(VersionLengthLimit));
     m_latestVersion = *entry.Version;

@@ -48,8 +48,8 @@ public:
     // A larger manifest is refused: by its Content-Length at once, else when the bytes received
     // pass the limit.
     static constexpr qint64 ManifestSizeLimit = 64 * 1024;
-    // A usable version text has at most this many characters, each a letter, a digit or one of
-    // ".+-_".
+    // A usable version text has at most this many characters, each an ASCII letter, an ASCII digit
+    // or one of ".+-_".
     static constexpr qsizetype VersionLengthLimit = 64;
 
     // Makes the client that every check uses; called once, when the first check starts.

@@ -306,6 +306,20 @@ private slots:
         QTest::newRow("line break in Version")
             << win << "1.0.9" << 200 << json << Manifest(J("{'Version':'1.1.0\\n'}")) << true
             << none << none << "not a version text";
+        // Letters and digits of other scripts are not ASCII.
+        QTest::newRow("Latin letter with diaeresis in Version")
+            << win << "1.0.9" << 200 << json << Manifest(J("{'Version':'2.0.0-\\u00e4'}")) << true
+            << none << none << "not a version text";
+        QTest::newRow("Hebrew letters in Version")
+            << win << "1.0.9" << 200 << json
+            << Manifest(J("{'Version':'2.0.0-\\u05d1\\u05d8\\u05d0'}")) << true << none << none
+            << "not a version text";
+        QTest::newRow("Arabic-Indic digits in Version")
+            << win << "1.0.9" << 200 << json << Manifest(J("{'Version':'\\u0662.\\u0660.\\u0660'}"))
+            << true << none << none << "not a version text";
+        QTest::newRow("fullwidth digit in Version")
+            << win << "1.0.9" << 200 << json << Manifest(J("{'Version':'2.0.\\uff10'}")) << true
+            << none << none << "not a version text";
         QTest::newRow("every allowed character")
             << win << "1.0.9" << 200 << json << Manifest(J("{'Version':'v1.1.0-rc_2+Build.7'}"))
             << false << "v1.1.0-rc_2+Build.7" << none << none;
@@ -341,19 +355,23 @@ private slots:
         QTest::newRow("comment") << win << "1.0.9" << 200 << json
                                  << "// latest\n" + Manifest(J("{'Version':'2.0.0'}")) << true
                                  << none << none << "parse error";
+        QTest::newRow("NUL and markup after the manifest")
+            << win << "1.0.9" << 200 << json
+            << Manifest(J("{'Version':'2.0.0'}")) + QByteArray("\0<html>garbage", 14) << true
+            << none << none << "NUL byte";
         QTest::newRow("404") << win << "1.0.9" << 404 << json << Manifest(J("{'Version':'2.0.0'}"))
                              << true << none << none << "status 404";
 
         // The body is decoded in the declared charset, UTF-8 when none.
-        const QString accented = QString::fromUtf8("2.0.0-\xc3\xa4");
+        const QString accented = QString::fromUtf8("https://d/\xc3\xa4.msi");
         QTest::newRow("UTF-8 without charset")
             << win << "1.0.9" << 200 << json
-            << Manifest(J("{'Version':'") + accented.toUtf8() + J("'}")) << false << accented
-            << none << none;
+            << Manifest(J("{'Version':'2.0.0','Url':'") + accented.toUtf8() + J("'}")) << false
+            << "2.0.0" << accented << none;
         QTest::newRow("charset iso-8859-1")
             << win << "1.0.9" << 200 << QByteArray("application/json; charset=iso-8859-1")
-            << Manifest(J("{'Version':'") + accented.toLatin1() + J("'}")) << false << accented
-            << none << none;
+            << Manifest(J("{'Version':'2.0.0','Url':'") + accented.toLatin1() + J("'}")) << false
+            << "2.0.0" << accented << none;
         QTest::newRow("quoted charset UTF-16LE")
             << win << "1.0.9" << 200 << J("application/json;Charset='UTF-16LE'")
             << QStringEncoder(QStringEncoder::Utf16LE)
