@@ -2,11 +2,12 @@ import QtQuick
 import QtQuick.Templates as T
 import Kestu.Controls.Core
 
-// "dropdownMenu": the menu a menu-bar entry opens, its items (SubMenuItem) in a column on the
-// window palette's colour inside a border in its dark colour; a menu taller than the window
-// scrolls. The items of its actions are made when it first opens, not with the window. Opened by
-// keyboard, it starts at its first item; Alt pressed and released alone closes it. However it
-// closes, the keyboard focus goes back to where it was before it opened.
+// "dropdownMenu": the menu a menu-bar entry opens, its items (SubMenuItem) in a column, 4 from its
+// top and bottom, on MenuFlyoutPresenterBackground inside a 1-wide MenuFlyoutPresenterBorderBrush
+// border; a menu taller than the window scrolls. The items of its actions are made when it first
+// opens, not with the window. Opened by keyboard, it starts at its first item; Alt pressed and
+// released alone closes it. However it closes, the keyboard focus goes back to where it was
+// before it opened.
 T.Menu {
     id: control
 
@@ -16,6 +17,8 @@ T.Menu {
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
     margins: 0
+    topPadding: 4
+    bottomPadding: 4
     overlap: 1
     MenuAccessKeys.enabled: true
     onAboutToShow: {
@@ -77,8 +80,7 @@ T.Menu {
 
     background: Rectangle {
         implicitWidth: 200
-        implicitHeight: 40
-        color: control.palette.window
-        border.color: control.palette.dark
+        color: Theme.menuFlyoutPresenterBackground
+        border.color: Theme.menuFlyoutPresenterBorderBrush
     }
 }
