@@ -22,21 +22,12 @@ T.ItemDelegate {
     highlighted: comboBox !== null && comboBox.highlightedIndex === index
     hoverEnabled: comboBox?.hoverEnabled ?? true
 
-    // The text at its own height, centred in the space inside the padding.
-    contentItem: Item {
-        implicitWidth: label.implicitWidth
-        implicitHeight: label.implicitHeight
-
-        Text {
-            id: label
-
-            y: (parent.height - height) / 2
-            width: Math.min(implicitWidth, parent.width)
-            text: control.text
-            font: control.font
-            color: control.enabled || control.highlighted ? Theme.textFillColorPrimary : Theme.textFillColorDisabled
-            elide: Text.ElideRight
-        }
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        color: control.enabled || control.highlighted ? Theme.textFillColorPrimary : Theme.textFillColorDisabled
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
     }
 
     background: Rectangle {
