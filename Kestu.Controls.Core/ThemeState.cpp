@@ -1,5 +1,7 @@
 #include "Kestu.Controls.Core/ThemeState.h"
 
+#include "Kestu.Controls.Core/TitleBarAppearance.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -18,7 +20,9 @@ ThemeState::ThemeState(QObject* parent)
     , m_system(QGuiApplication::palette().color(QPalette::Window).lightness() < 128
                    ? ThemeVariant::Dark
                    : ThemeVariant::Light)
-    , m_resources(new ResourceDictionary(this)) {}
+    , m_resources(new ResourceDictionary(this)) {
+    new TitleBarAppearance(*this);
+}
 
 void ThemeState::SetRequestedThemeVariant(ThemeVariant variant) {
     if (variant == m_requested)

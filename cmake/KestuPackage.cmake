@@ -2,7 +2,6 @@
 # puts in place. Its shared-library dependencies are computed from the binary by dpkg-shlibdeps;
 # the QML modules the program imports at run time are not linked libraries, so they are listed
 # here, with Qt's own translations (the stock controls' texts) as a recommendation.
-set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kestu-tarnwick)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Kestu)
@@ -13,6 +12,12 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "name, a one-sentence description and an icon. It switches between a light"
     "and a dark appearance, remembers the choice per user, checks once per start"
     "whether a newer version is available and opens the online documentation.")
+if(WIN32)
+    include(KestuNsis)
+    include(CPack)
+    return()
+endif()
+set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
