@@ -19,11 +19,12 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 
-# CMake's installer script asks for administrator rights and, given them, installs for all users:
-# the same script, asking for none and always installing for the current user.
+# CMake's installer script is a 32-bit program that asks for administrator rights and, given them,
+# installs for all users: the same script as a 64-bit program, asking for none and always
+# installing for the current user.
 file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in nsis_template)
-string(REPLACE "RequestExecutionLevel admin" "RequestExecutionLevel user" nsis_template
-    "${nsis_template}")
+string(REPLACE "RequestExecutionLevel admin" "RequestExecutionLevel user\n  Target amd64-unicode"
+    nsis_template "${nsis_template}")
 string(REPLACE "SetShellVarContext all" "SetShellVarContext current" nsis_template
     "${nsis_template}")
 file(WRITE ${PROJECT_BINARY_DIR}/cpack-nsis/NSIS.template.in "${nsis_template}")
