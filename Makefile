@@ -118,7 +118,7 @@ windows: setup-windows $(WINDOWS_BUILD_DIR)/build.ninja
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS) --target Kestu.Tarnwick.Deploy
 
 # The Windows tests under Wine (in a Wine prefix of their own under $(WINDOWS_BUILD_DIR)).
-test-windows: setup-windows $(WINDOWS_BUILD_DIR)/build.ninja
+test-windows: package-windows
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
 	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 

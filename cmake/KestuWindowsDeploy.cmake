@@ -3,7 +3,9 @@ cmake_minimum_required(VERSION 3.25)
 # QML modules named, and every DLL that these or the executable import, found in the search
 # folders (the DLLs Windows itself provides are not there, so they are left out). Qt finds the
 # plugins and QML modules beside its own DLL (plugins/, qml/). Debugging sections are stripped.
-#   cmake -DEXE=… -DOUT=… -DQT_ROOT=… -DSEARCH="dir;…" -DPLUGINS="platforms/qwindows.dll;…"
+# PLUGINS are paths under QT_ROOT; a QML module whose backing DLL the program links needs only its
+# qmldir (its plugin is optional and never loaded).
+#   cmake -DEXE=… -DOUT=… -DQT_ROOT=… -DSEARCH="dir;…" -DPLUGINS="plugins/platforms/qwindows.dll;…"
 #         -DQML_MODULES="QtQuick;QtQuick/Controls;…" -DOBJDUMP=… -DSTRIP=… -P KestuWindowsDeploy.cmake
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -15,17 +17,13 @@ list(APPEND binaries ${OUT}/${exe_name})
 
 foreach(plugin IN LISTS PLUGINS)
     get_filename_component(plugin_dir ${plugin} DIRECTORY)
-    file(COPY ${QT_ROOT}/plugins/${plugin} DESTINATION ${OUT}/plugins/${plugin_dir})
-    list(APPEND binaries ${OUT}/plugins/${plugin})
+    file(COPY ${QT_ROOT}/${plugin} DESTINATION ${OUT}/${plugin_dir})
+    list(APPEND binaries ${OUT}/${plugin})
 endforeach()
 
-# A module's qmldir and its plugin; its QML files are compiled into the plugin.
+# The modules' QML files are compiled into their DLLs: the qmldir is all that lies beside them.
 foreach(module IN LISTS QML_MODULES)
-    file(GLOB module_files LIST_DIRECTORIES false ${QT_ROOT}/qml/${module}/qmldir
-        ${QT_ROOT}/qml/${module}/*.dll)
-    file(COPY ${module_files} DESTINATION ${OUT}/qml/${module})
-    file(GLOB module_plugins ${OUT}/qml/${module}/*.dll)
-    list(APPEND binaries ${module_plugins})
+    file(COPY ${QT_ROOT}/qml/${module}/qmldir DESTINATION ${OUT}/qml/${module})
 endforeach()
 
 # Follows the imports of every binary, breadth first.

@@ -160,15 +160,19 @@ class Desktop:
         return wait_for(lambda: self.xdotool("search", "--onlyvisible", "--name", "^" + TITLE + "$"),
                         "the window '" + TITLE + "'")[0]
 
+    def windows_except(self, window):
+        """The program's other visible top-level windows (the window manager's own excluded)."""
+        found = self.xdotool("search", "--onlyvisible", "--class", "Kestu.Tarnwick")
+        return [w for w in found if w != window]
+
     def pixels(self, window):
         """The window's content as (width, height, RGB bytes)."""
-        data = subprocess.run(["import", "-window", window, "rgb:-"], env=self.env,
+        data = subprocess.run(["import", "-window", window, "-depth", "8", "ppm:-"], env=self.env,
                               capture_output=True, check=True).stdout
-        geometry = subprocess.run(["xdotool", "getwindowgeometry", window], env=self.env,
-                                  capture_output=True, text=True).stdout
-        width, height = map(int, re.search(r"Geometry: (\d+)x(\d+)", geometry).groups())
-        check(len(data) == width * height * 3, "unexpected grab size")
-        return width, height, data
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
+        check(header, "the grab is no 8-bit PPM image")
+        width, height = map(int, header.groups())
+        return width, height, data[header.end():]
 
     def close(self):
         subprocess.run([WINESERVER, "-k"], env=self.env, capture_output=True)
@@ -258,26 +262,36 @@ def main():
         wait_for(lambda: os.path.exists(browser_log), "the stand-in browser")
         with open(browser_log) as log:
             check(log.read().startswith("https://www.kestu.com/"), "browser got another address")
-        # Tab order: menu bar, update button (shown), theme switch.
+        # The list has the focus; Shift+Tab twice reaches the update notice's button, which is
+        # there only when the check over Schannel succeeded, and opens the download page.
         before = desktop.pixels(window)
-        desktop.xdotool("key", "--window", window, "Tab")
-        desktop.xdotool("key", "--window", window, "Tab")
-        desktop.xdotool("key", "--window", window, "Tab")
-        desktop.xdotool("key", "--window", window, "space")
+        desktop.xdotool("key", "--window", window, "shift+Tab", "shift+Tab", "space")
+        wait_for(lambda: "/downloads/" in open(browser_log).read(), "the download page")
+        # Tab goes on to the theme switch.
+        desktop.xdotool("key", "--window", window, "Tab", "space")
         preference = os.path.join(local, TITLE, "ThemeSettings.json")
         wait_for(lambda: os.path.exists(preference) and open(preference).read().strip() ==
                  '"Light"', "ThemeSettings.json holding \"Light\"")
         light = wait_for(lambda: (lambda i: i if share(i, card_colour[0]) > 0.2 else None)(
             desktop.pixels(window)), "the cards in the light palette")
         check(before != light, "the window did not change")
+        # Help > About Dialog by its access keys opens the about window (a window of its own);
+        # Escape closes it. Menus and the about window load what the main window alone does not.
+        desktop.xdotool("key", "--window", window, "alt+h")
+        time.sleep(1)
+        desktop.xdotool("key", "--window", window, "a")
+        about = wait_for(lambda: desktop.windows_except(window), "the about window")[0]
+        desktop.xdotool("key", "--window", about, "Escape")
+        wait_for(lambda: not desktop.windows_except(window), "the about window to close")
+        desktop.xdotool("windowactivate", "--sync", window)
         desktop.xdotool("key", "--window", window, "alt+F4")
         check(program.wait(timeout=30) == 0, "exit code after a close from the window manager")
         loaded = set()
         for line in program.stderr.read().splitlines():
             found = re.search(r'Loaded L"([^"]+)" at', line)
             if found:
-                loaded.add(found.group(1).replace("\\", "/").split("/Programs/" + TITLE + "/")[-1]
-                           .lower())
+                path = re.sub(r"\\+", "/", found.group(1))
+                loaded.add(path.split("/Programs/" + TITLE + "/")[-1].lower())
         shipped = {os.path.relpath(p, deploy).replace(os.sep, "/").lower()
                    for p in glob.glob(os.path.join(deploy, "**", "*.dll"), recursive=True)}
         print("loaded from the installation:", ", ".join(sorted(loaded & shipped)))
