@@ -10,7 +10,9 @@ uninstall that keeps the preference file.
 
 Runs in network and mount namespaces of its own (root): the download server's and the
 documentation site's host names resolve to 127.0.0.1 there, and nothing leaves the machine.
-    tst_windows_endtoend.py <installer.exe> <ThemeColors.cpp> <deploy folder>
+    tst_windows_endtoend.py <installer.exe> <ThemeColors.cpp> <deploy folder> [<grabs folder>]
+The main window's grabs in both appearances go to main-dark.png and main-light.png in the grabs
+folder when one is named.
 """
 
 import glob
@@ -174,6 +176,12 @@ class Desktop:
         width, height = map(int, header.groups())
         return width, height, data[header.end():]
 
+    def save(self, window, folder, name):
+        if folder:
+            os.makedirs(folder, exist_ok=True)
+            subprocess.run(["import", "-window", window, os.path.join(folder, name)],
+                           env=self.env, check=True)
+
     def close(self):
         subprocess.run([WINESERVER, "-k"], env=self.env, capture_output=True)
         for process in reversed(self.processes):
@@ -204,6 +212,7 @@ def trust_ca(desktop, der):
 
 def main():
     installer, theme_colors_path, deploy = sys.argv[1:4]
+    grabs = sys.argv[4] if len(sys.argv) > 4 else None
     enter_private_namespaces()
     with open(theme_colors_path) as source:
         theme_colors = source.read()
@@ -255,6 +264,7 @@ def main():
         dark = wait_for(lambda: (lambda i: i if share(i, card_colour[1]) > 0.2 else None)(
             desktop.pixels(window)), "the cards in the dark palette")
         check(share(dark, window_colour[1]) > 0.05, "window background not in the dark palette")
+        desktop.save(window, grabs, "main-dark.png")
         accent = palette(theme_colors, "SystemAccentColor")[1]
         wait_for(lambda: share(desktop.pixels(window), accent, 12) > 0, "the selection's accent")
         desktop.xdotool("windowactivate", "--sync", window)
@@ -275,6 +285,7 @@ def main():
         light = wait_for(lambda: (lambda i: i if share(i, card_colour[0]) > 0.2 else None)(
             desktop.pixels(window)), "the cards in the light palette")
         check(before != light, "the window did not change")
+        desktop.save(window, grabs, "main-light.png")
         # Help > About Dialog by its access keys opens the about window (a window of its own);
         # Escape closes it. Menus and the about window load what the main window alone does not.
         desktop.xdotool("key", "--window", window, "alt+h")
