@@ -14,6 +14,9 @@ ASAN_BUILD_DIR ?= build-asan
 # The clang build of the libFuzzer targets, and how long `make fuzz` runs each of them.
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# Every build compiles through ccache, whose cache (by default ~/.cache/ccache) outlives the build
+# folders, so a second run on the same machine recompiles only what changed.
+CCACHE := -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
 
 .PHONY: all setup setup-fuzz setup-bench configure build run gallery screenshots test lint bench \
 	package test-sanitize fuzz setup-windows windows test-windows package-windows clean
@@ -31,7 +34,7 @@ $(BUILD_DIR)/build.ninja: | setup
 	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
 	CXXFLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKESTU_WERROR=ON
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKESTU_WERROR=ON $(CCACHE)
 
 configure: setup $(BUILD_DIR)/build.ninja
 
@@ -77,7 +80,7 @@ bench: build setup-bench
 	@bench/run.sh $(BUILD_DIR)
 
 $(ASAN_BUILD_DIR)/build.ninja: | setup
-	cmake -S . -B $(ASAN_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTU_SANITIZE=ON -DKESTU_WERROR=ON \
+	cmake -S . -B $(ASAN_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTU_SANITIZE=ON -DKESTU_WERROR=ON $(CCACHE) \
 		-DKESTU_BUILD_BENCHMARKS=OFF
 
 # The whole test suite built with AddressSanitizer + UndefinedBehaviorSanitizer; any finding fails.
@@ -108,7 +111,7 @@ $(WINDOWS_KIT_DIR)/deps/.built: tools/windows-deps.sh | setup-windows
 	JOBS=$(JOBS) KESTU_QT_WINDOWS_KIT=$(QT_WINDOWS_KIT) tools/windows-deps.sh $(WINDOWS_KIT_DIR)
 
 $(WINDOWS_BUILD_DIR)/build.ninja: | setup-windows $(WINDOWS_KIT_DIR)/deps/.built
-	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKESTU_WERROR=ON \
+	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKESTU_WERROR=ON $(CCACHE) \
 		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DKESTU_WINDOWS_KIT=$(abspath $(WINDOWS_KIT_DIR)) \
 		-DKESTU_BUILD_BENCHMARKS=OFF
 

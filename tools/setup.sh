@@ -8,7 +8,7 @@
 #   tools/setup.sh bench    what the benchmarks need besides the native build (make bench)
 set -euo pipefail
 
-build_tools=(cmake ninja-build git pkg-config dpkg-dev)
+build_tools=(cmake ninja-build git pkg-config dpkg-dev ccache)
 
 native_packages=(
     g++

@@ -162,6 +162,12 @@ class Desktop:
         return wait_for(lambda: self.xdotool("search", "--onlyvisible", "--name", "^" + TITLE + "$"),
                         "the window '" + TITLE + "'")[0]
 
+    def keys(self, window, *keys):
+        """Types the keys into the window as the X server's own key events (XTEST), so that the
+        window manager sees its bindings (Alt+F4 closes the active window)."""
+        self.xdotool("windowactivate", "--sync", window)
+        self.xdotool("key", "--delay", "100", *keys)
+
     def windows_except(self, window):
         """The program's other visible top-level windows (the window manager's own excluded)."""
         found = self.xdotool("search", "--onlyvisible", "--class", "Kestu.Tarnwick")
@@ -226,8 +232,9 @@ def main():
         trust_ca(desktop, der)
         requests = []
         serve_manifest(certificate, key, requests)
-        # Qt Quick draws nothing through Direct3D 11 under Wine on Xvfb: the software renderer,
-        # set inside Wine (Wine does not pass QT_* variables on from the Linux side).
+        # Wine's HLSL compiler rejects Qt Quick's Direct3D 11 shaders, which then draws only the
+        # clear colour: the software renderer, set inside Wine (Wine does not pass QT_* variables
+        # on from the Linux side).
         browser_log = os.path.join(root, "browser.log")
         browser = os.path.join(root, "browser")
         with open(browser, "w") as script:
@@ -258,7 +265,7 @@ def main():
 
         # First start: dark, the notice, the documentation, the theme by keyboard.
         exe = os.path.join(program_dir, TITLE + ".exe")
-        program = desktop.start(exe, debug="+loaddll")
+        program = desktop.start(exe, debug="-all,+loaddll,fixme+dwmapi")
         window = desktop.window()
         wait_for(lambda: requests, "the update check's request")
         dark = wait_for(lambda: (lambda i: i if share(i, card_colour[1]) > 0.2 else None)(
@@ -267,18 +274,17 @@ def main():
         desktop.save(window, grabs, "main-dark.png")
         accent = palette(theme_colors, "SystemAccentColor")[1]
         wait_for(lambda: share(desktop.pixels(window), accent, 12) > 0, "the selection's accent")
-        desktop.xdotool("windowactivate", "--sync", window)
-        desktop.xdotool("key", "--window", window, "F1")
+        desktop.keys(window, "F1")
         wait_for(lambda: os.path.exists(browser_log), "the stand-in browser")
         with open(browser_log) as log:
             check(log.read().startswith("https://www.kestu.com/"), "browser got another address")
         # The list has the focus; Shift+Tab twice reaches the update notice's button, which is
         # there only when the check over Schannel succeeded, and opens the download page.
         before = desktop.pixels(window)
-        desktop.xdotool("key", "--window", window, "shift+Tab", "shift+Tab", "space")
+        desktop.keys(window, "shift+Tab", "shift+Tab", "space")
         wait_for(lambda: "/downloads/" in open(browser_log).read(), "the download page")
         # Tab goes on to the theme switch.
-        desktop.xdotool("key", "--window", window, "Tab", "space")
+        desktop.keys(window, "Tab", "space")
         preference = os.path.join(local, TITLE, "ThemeSettings.json")
         wait_for(lambda: os.path.exists(preference) and open(preference).read().strip() ==
                  '"Light"', "ThemeSettings.json holding \"Light\"")
@@ -288,17 +294,20 @@ def main():
         desktop.save(window, grabs, "main-light.png")
         # Help > About Dialog by its access keys opens the about window (a window of its own);
         # Escape closes it. Menus and the about window load what the main window alone does not.
-        desktop.xdotool("key", "--window", window, "alt+h")
+        desktop.keys(window, "alt+h")
         time.sleep(1)
-        desktop.xdotool("key", "--window", window, "a")
+        desktop.keys(window, "a")
         about = wait_for(lambda: desktop.windows_except(window), "the about window")[0]
-        desktop.xdotool("key", "--window", about, "Escape")
+        desktop.keys(about, "Escape")
         wait_for(lambda: not desktop.windows_except(window), "the about window to close")
-        desktop.xdotool("windowactivate", "--sync", window)
-        desktop.xdotool("key", "--window", window, "alt+F4")
+        desktop.keys(window, "alt+F4")
         check(program.wait(timeout=30) == 0, "exit code after a close from the window manager")
+        trace = program.stderr.read().splitlines()
+        # Wine's title bars ignore the attribute but trace its first use: the dark title bar.
+        check(any(re.search(r"DwmSetWindowAttribute \(\w+, 14, \w+, 4\)", line) for line in trace),
+              "no DWMWA_USE_IMMERSIVE_DARK_MODE request")
         loaded = set()
-        for line in program.stderr.read().splitlines():
+        for line in trace:
             found = re.search(r'Loaded L"([^"]+)" at', line)
             if found:
                 path = re.sub(r"\\+", "/", found.group(1))
@@ -314,7 +323,7 @@ def main():
         second = wait_for(lambda: (lambda i: i if share(i, card_colour[0]) > 0.2 else None)(
             desktop.pixels(window)), "the second start in the light palette")
         check(share(second, window_colour[0]) > 0.05, "window background not light")
-        desktop.xdotool("key", "--window", window, "alt+F4")
+        desktop.keys(window, "alt+F4")
         check(program.wait(timeout=30) == 0, "exit code of the second start")
 
         check(desktop.wine(os.path.join(program_dir, "Uninstall.exe"), "/S").returncode == 0,
