@@ -4,12 +4,14 @@
 #include "Kestu.Controls.Core/WindowStartupLocation.h"
 
 #include <QObject>
+#include <QSize>
 #include <QUrl>
 #include <QVariantMap>
 
 #include <QCoro/QCoroTask>
 
 #include <memory>
+#include <optional>
 
 class QQuickWindow;
 class QWindow;
@@ -19,6 +21,8 @@ namespace Kestu::Controls::Core {
 // A window built from a QML file whose root is a Window, shown modally over an owner window (the
 // owner takes no input until it closes) and placed by its startup location when shown. Closed is
 // emitted once, when the shown window closes by any means: Close(), the title bar, the system.
+// Its title bar offers only to close it; a minimize, or a maximize of a fixed-size window, that
+// reaches it anyway (Qt's own Wayland decorations offer both whatever the flags say) is undone.
 // A dialog window is shown once and not reused. Deleting the object deletes the window at once,
 // so delete it outside the window's own signals (deleteLater). UI thread only.
 class DialogWindow : public QObject {
@@ -48,12 +52,19 @@ protected:
     void LoadWindow(const QUrl& source, const QVariantMap& initialProperties,
                     QQmlEngine& engine = SharedQmlEngine());
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void OnVisibleChanged(bool visible);
+    void OnWindowStateChanged(Qt::WindowState state);
+    void Unminimize();
 
     std::unique_ptr<QQuickWindow> m_window;
     WindowStartupLocation m_startupLocation = WindowStartupLocation::CenterOwner;
     bool m_open = false;
+    // While a maximize is undone: the maximum size to restore; a fixed size otherwise.
+    std::optional<QSize> m_undoingMaximize;
+    bool m_remapping = false;
 };
 
 } // namespace Kestu::Controls::Core

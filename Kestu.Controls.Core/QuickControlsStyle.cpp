@@ -1,6 +1,7 @@
 #include "Kestu.Controls.Core/QuickControlsStyle.h"
 
 #include "Kestu.Controls.Core/MenuBarEntryAccessible.h"
+#include "Kestu.Controls.Core/WindowAccessible.h"
 
 #include <QQuickStyle>
 
@@ -11,6 +12,7 @@ void SelectQuickControlsStyle() {
     if (QQuickStyle::name() != style)
         QQuickStyle::setStyle(style);
     MenuBarEntryAccessible::Install();
+    InstallWindowAccessibility();
 }
 
 } // namespace Kestu::Controls::Core

@@ -7,7 +7,7 @@ namespace Kestu::Controls::Core {
 // back to the Basic style (which ControlPalette colours). Call before any QML engine imports
 // QtQuick.Controls; later calls, once it is selected, do nothing. A QML file that imports
 // QtQuick.Controls.Basic directly bypasses it. Also installs what screen readers meet for the
-// style's menu-bar entries (MenuBarEntryAccessible).
+// style's menu-bar entries (MenuBarEntryAccessible) and for windows (InstallWindowAccessibility).
 void SelectQuickControlsStyle();
 
 } // namespace Kestu::Controls::Core

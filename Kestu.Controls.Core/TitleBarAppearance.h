@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Kestu.Controls.Core/ThemeVariant.h"
+
 #include <QObject>
 
 class QWindow;
@@ -8,18 +10,18 @@ namespace Kestu::Controls::Core {
 
 class ThemeState;
 
-// Keeps the title bars of the application's windows in the appearance in force, where the
-// platform lets a program choose (Windows: DWMWA_USE_IMMERSIVE_DARK_MODE); elsewhere it does
-// nothing. Follows the state's variant changes and each window's native window as it is made.
-// Owned by the state. UI thread only.
+// Asks the window system to draw the window's title bar in the variant (Light or Dark), where it
+// reads such a request; does nothing where it does not or before the native window exists. One
+// implementation per platform (TitleBarAppearance_<platform>.cpp). UI thread only.
+void SetTitleBarAppearance(QWindow& window, ThemeVariant variant);
+
+// Keeps the title bar of every top-level window in the variant in force: each window as its
+// native window is made, all of them when the variant changes. One per application, a child of
+// the theme state. UI thread only.
 class TitleBarAppearance : public QObject {
     Q_OBJECT
 public:
-    explicit TitleBarAppearance(ThemeState& state);
-
-    // Asks the platform for a dark or a light title bar on the window's native window; false
-    // when the platform has none to change or refuses.
-    static bool Apply(QWindow& window, bool dark);
+    explicit TitleBarAppearance(ThemeState& theme);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,7 +29,7 @@ protected:
 private:
     void ApplyToAll();
 
-    ThemeState& m_state;
+    ThemeState& m_theme;
 };
 
 } // namespace Kestu::Controls::Core

@@ -13,7 +13,6 @@ Window {
 
     objectName: "BasicAboutDialogWindow"
     title: qsTr("About Dialog")
-    flags: Qt.Dialog
     width: 327
     height: 195
     minimumWidth: 327
@@ -35,9 +34,8 @@ Window {
     Item {
         id: dialogEntrance
 
-        Accessible.role: Accessible.Dialog
-        Accessible.name: aboutWindow.title
-
+        // The window is the dialog; this unnamed pane holds what a screen reader reads in it.
+        Accessible.role: Accessible.Pane
         anchors.fill: parent
         anchors.leftMargin: 15
         anchors.topMargin: 10
@@ -83,8 +81,11 @@ Window {
 
                 // The name at 32 px where it fits the fixed window; a longer one is set smaller,
                 // down to 20 px, and only beyond that ends in an ellipsis.
+                // A screen reader reads the name, the version and the notice as one text when
+                // the window opens: it passes over single words as labels of controls.
                 Label {
                     objectName: "ApplicationNameLabel"
+                    Accessible.name: text + "\n" + versionLabel.text + " " + versionText.text + "\n" + noticeLabel.text
                     Layout.fillWidth: true
                     Layout.leftMargin: 15
                     Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
@@ -109,26 +110,34 @@ Window {
                 columnSpacing: 0
 
                 Label {
+                    id: versionLabel
+
                     Layout.preferredWidth: 100
+                    Accessible.ignored: true
                     text: qsTr("Version:")
                     color: Theme.textFillColorPrimary
                     font.pixelSize: 16
                 }
 
                 Text {
+                    id: versionText
+
                     objectName: "VersionText"
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignVCenter
                     clip: true
                     text: aboutWindow.viewModel.versionNumber
                     color: Theme.textFillColorPrimary
-                    Accessible.name: text
+                    Accessible.ignored: true
                     font.pixelSize: 16
                 }
             }
 
             Label {
+                id: noticeLabel
+
                 objectName: "NoticeLabel"
+                Accessible.ignored: true
                 Layout.topMargin: 10
                 Layout.alignment: Qt.AlignLeft
                 leftPadding: 4

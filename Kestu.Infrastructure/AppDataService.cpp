@@ -17,19 +17,21 @@ QString Checked(QString productName) {
 } // namespace
 
 AppDataService::AppDataService(QString productName)
-    : m_productName(Checked(std::move(productName)))
-    , m_dataFolder(
-          FromNativePath(Storage::LocalApplicationDataFolder() / ToNativePath(m_productName))) {}
+    : m_productName(Checked(std::move(productName))) {}
 
-QString AppDataService::GetThemeSettingsFilePath() {
+std::filesystem::path AppDataService::DataFolder() const {
+    return Storage::LocalApplicationDataFolder() / ToNativePath(m_productName);
+}
+
+std::filesystem::path AppDataService::GetThemeSettingsFilePath() {
+    const std::filesystem::path folder = DataFolder();
     if (!m_folderEnsured) {
         Storage::IFileSystem& fileSystem = Storage::NativeFileSystem();
-        const std::filesystem::path folder = ToNativePath(m_dataFolder);
         if (!fileSystem.DirectoryExists(folder))
             fileSystem.CreateDirectories(folder);
         m_folderEnsured = true;
     }
-    return FromNativePath(ToNativePath(m_dataFolder) / "ThemeSettings.json");
+    return folder / "ThemeSettings.json";
 }
 
 } // namespace Kestu::Infrastructure

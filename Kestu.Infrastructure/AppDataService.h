@@ -4,22 +4,27 @@
 
 #include <QString>
 
+#include <filesystem>
+
 namespace Kestu::Infrastructure {
 
 // The application's folder in the current user's local (non-roaming) application-data folder
-// (Storage::LocalApplicationDataFolder), created on first use. Nothing is created at
-// construction; a failed creation throws and is tried again by the next call.
+// (Storage::LocalApplicationDataFolder), created on first use. Paths keep the environment's bytes
+// as they are, names that are not valid UTF-8 included. Nothing is looked up or created at
+// construction; a folder that cannot be determined (no home folder) or created throws from
+// GetThemeSettingsFilePath, and the next call tries again.
 class AppDataService final : public Interfaces::IAppDataService {
 public:
     // Throws ArgumentNullError naming "productName" for a null name.
     explicit AppDataService(QString productName);
 
-    QString GetThemeSettingsFilePath() override;
-    const QString& DataFolder() const { return m_dataFolder; }
+    std::filesystem::path GetThemeSettingsFilePath() override;
+    // The data folder as the environment names it now; throws IoError when it cannot be
+    // determined.
+    std::filesystem::path DataFolder() const;
 
 private:
     QString m_productName;
-    QString m_dataFolder;
     bool m_folderEnsured = false;
 };
 

@@ -1,7 +1,5 @@
 #include "Kestu.Infrastructure/AtomicFileWriter.h"
 
-#include "Kestu.Infrastructure/NativePath.h"
-
 #include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -18,7 +16,8 @@ AtomicFileWriter::AtomicFileWriter(Storage::IFileSystem& fileSystem, Delay delay
     : m_fileSystem(&fileSystem)
     , m_delay(delay ? std::move(delay) : Delay(&AtomicFileWriter::WaitAsync)) {}
 
-QCoro::Task<> AtomicFileWriter::WriteAsync(QString targetPath, WriteOperation write) const {
+QCoro::Task<> AtomicFileWriter::WriteAsync(std::filesystem::path targetPath,
+                                           WriteOperation write) const {
     // Copies, so that the loop does not depend on this object staying alive.
     const AtomicFileWriter writer = *this;
     for (Storage::RetryLoop loop;;) {
@@ -35,8 +34,9 @@ QCoro::Task<> AtomicFileWriter::WriteAsync(QString targetPath, WriteOperation wr
     }
 }
 
-QCoro::Task<> AtomicFileWriter::WriteOnceAsync(QString targetPath, WriteOperation write) const {
-    Storage::WriteAttempt attempt(*m_fileSystem, ToNativePath(targetPath));
+QCoro::Task<> AtomicFileWriter::WriteOnceAsync(std::filesystem::path targetPath,
+                                               WriteOperation write) const {
+    Storage::WriteAttempt attempt(*m_fileSystem, targetPath);
     co_await write(attempt.Stream());
     // The flushes to the device take milliseconds on a disk: they run on the commit thread, in the
     // order the commits were made, while the caller's thread goes on.
@@ -63,8 +63,8 @@ QThreadPool* AtomicFileWriter::CommitThread() {
     return pool;
 }
 
-void AtomicFileWriter::TryDeleteTempFile(const QString& temporaryPath) const {
-    Storage::TryDeleteTempFile(*m_fileSystem, ToNativePath(temporaryPath));
+void AtomicFileWriter::TryDeleteTempFile(const std::filesystem::path& temporaryPath) const {
+    Storage::TryDeleteTempFile(*m_fileSystem, temporaryPath);
 }
 
 QCoro::Task<> AtomicFileWriter::WaitAsync(std::chrono::milliseconds duration) {

@@ -2,13 +2,12 @@
 
 #include "Kestu.Infrastructure/Storage/AtomicWrite.h"
 
-#include <QString>
-
 class QThreadPool;
 
 #include <QCoro/QCoroTask>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 
 namespace Kestu::Infrastructure {
@@ -36,10 +35,10 @@ public:
     AtomicFileWriter();
     AtomicFileWriter(Storage::IFileSystem& fileSystem, Delay delay = {});
 
-    QCoro::Task<> WriteAsync(QString targetPath, WriteOperation write) const;
-    QCoro::Task<> WriteOnceAsync(QString targetPath, WriteOperation write) const;
+    QCoro::Task<> WriteAsync(std::filesystem::path targetPath, WriteOperation write) const;
+    QCoro::Task<> WriteOnceAsync(std::filesystem::path targetPath, WriteOperation write) const;
 
-    void TryDeleteTempFile(const QString& temporaryPath) const;
+    void TryDeleteTempFile(const std::filesystem::path& temporaryPath) const;
 
     // Waits on a precise Qt timer without blocking the thread.
     static QCoro::Task<> WaitAsync(std::chrono::milliseconds duration);

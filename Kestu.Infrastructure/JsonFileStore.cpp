@@ -26,15 +26,17 @@ const QString BackupFailedWarning = QStringLiteral(
 
 } // namespace
 
-JsonFileStoreBase::JsonFileStoreBase(QString filePath, std::shared_ptr<Support::ILogger> logger,
+JsonFileStoreBase::JsonFileStoreBase(std::filesystem::path filePath,
+                                     std::shared_ptr<Support::ILogger> logger,
                                      Storage::IFileSystem& fileSystem, AtomicFileWriter writer)
     : m_filePath(std::move(filePath))
+    , m_shownPath(FromNativePath(m_filePath))
     , m_logger(Support::OrDiscarding(std::move(logger)))
     , m_fileSystem(&fileSystem)
     , m_writer(std::move(writer)) {}
 
 void JsonFileStoreBase::LoadDocument(const std::function<void(std::string_view)>& parse) {
-    const std::filesystem::path path = ToNativePath(m_filePath);
+    const std::filesystem::path& path = m_filePath;
     if (!m_fileSystem->FileExists(path)) {
         m_lastLoadUnusable = false;
         return;
@@ -42,43 +44,42 @@ void JsonFileStoreBase::LoadDocument(const std::function<void(std::string_view)>
     try {
         const std::string content = m_fileSystem->ReadAll(path, MaxFileSize);
         if (content.empty())
-            m_logger->Warning(EmptyWarning, {m_filePath});
+            m_logger->Warning(EmptyWarning, {m_shownPath});
         else
             parse(content);
         m_lastLoadUnusable = false;
         return;
     } catch (const nlohmann::json::exception&) {
-        m_logger->Warning(MalformedWarning, {m_filePath}, std::current_exception());
+        m_logger->Warning(MalformedWarning, {m_shownPath}, std::current_exception());
     } catch (const Storage::IoError&) {
-        m_logger->Warning(UnreadableWarning, {m_filePath}, std::current_exception());
+        m_logger->Warning(UnreadableWarning, {m_shownPath}, std::current_exception());
     } catch (const Storage::AccessDeniedError&) {
-        m_logger->Warning(InaccessibleWarning, {m_filePath}, std::current_exception());
+        m_logger->Warning(InaccessibleWarning, {m_shownPath}, std::current_exception());
     }
     m_lastLoadUnusable = true;
 }
 
 void JsonFileStoreBase::BackUpExistingFile() {
-    const QString backupPath = m_filePath + QStringLiteral(".bak");
+    std::filesystem::path backupPath = m_filePath;
+    backupPath += ".bak";
     try {
-        const std::filesystem::path path = ToNativePath(m_filePath);
-        if (m_fileSystem->FileExists(path)) {
-            Storage::BackUpFile(*m_fileSystem, path, ToNativePath(backupPath), MaxFileSize);
-            m_logger->Warning(BackedUpWarning, {m_filePath, backupPath});
+        if (m_fileSystem->FileExists(m_filePath)) {
+            Storage::BackUpFile(*m_fileSystem, m_filePath, backupPath, MaxFileSize);
+            m_logger->Warning(BackedUpWarning, {m_shownPath, FromNativePath(backupPath)});
         }
         m_lastLoadUnusable = false;
     } catch (const Storage::FileError&) {
-        m_logger->Warning(BackupFailedWarning, {m_filePath}, std::current_exception());
+        m_logger->Warning(BackupFailedWarning, {m_shownPath}, std::current_exception());
     }
 }
 
 QCoro::Task<> JsonFileStoreBase::SaveDocumentAsync(std::function<std::string()> serialize) {
-    const std::filesystem::path folder = ToNativePath(m_filePath).parent_path();
+    const std::filesystem::path folder = m_filePath.parent_path();
     if (!folder.empty())
         m_fileSystem->CreateDirectories(folder);
     if (m_lastLoadUnusable)
         BackUpExistingFile();
-    Storage::RemoveStaleTemporaryFiles(*m_fileSystem, ToNativePath(m_filePath),
-                                       StaleTemporaryFileAge);
+    Storage::RemoveStaleTemporaryFiles(*m_fileSystem, m_filePath, StaleTemporaryFileAge);
     // Commits run in the order they are made, so a superseded save can only get in the way of a
     // newer one by retrying after it; each attempt therefore checks that no newer save began.
     const quint64 save = ++m_savesBegun;

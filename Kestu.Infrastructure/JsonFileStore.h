@@ -2,6 +2,7 @@
 
 #include "Kestu.Infrastructure/AtomicFileWriter.h"
 #include "Kestu.Infrastructure/JsonTypeInfo.h"
+#include "Kestu.Infrastructure/WholeJsonText.h"
 #include "Kestu.Support/Errors.h"
 #include "Kestu.Support/Logger.h"
 
@@ -11,6 +12,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -28,7 +30,7 @@ public:
     // behind by a process that died while writing.
     static constexpr std::chrono::seconds StaleTemporaryFileAge{5 * 60};
 
-    const QString& FilePath() const { return m_filePath; }
+    const std::filesystem::path& FilePath() const { return m_filePath; }
     // True when the last Load met a file that exists but is unusable; cleared by a Load that
     // finds the file absent, empty or usable, and by a successful backup.
     bool LastLoadUnusable() const { return m_lastLoadUnusable; }
@@ -39,7 +41,7 @@ public:
     void BackUpExistingFile();
 
 protected:
-    JsonFileStoreBase(QString filePath, std::shared_ptr<Support::ILogger> logger,
+    JsonFileStoreBase(std::filesystem::path filePath, std::shared_ptr<Support::ILogger> logger,
                       Storage::IFileSystem& fileSystem, AtomicFileWriter writer);
 
     // The Load algorithm around `parse`, which turns the file's bytes into the value and throws
@@ -52,7 +54,9 @@ protected:
     QCoro::Task<> SaveDocumentAsync(std::function<std::string()> serialize);
 
 private:
-    QString m_filePath;
+    std::filesystem::path m_filePath;
+    // The path as the warnings show it.
+    QString m_shownPath;
     std::shared_ptr<Support::ILogger> m_logger;
     Storage::IFileSystem* m_fileSystem;
     AtomicFileWriter m_writer;
@@ -71,7 +75,7 @@ private:
 // must outlive a pending SaveAsync.
 template <typename T> class JsonFileStore : public JsonFileStoreBase {
 public:
-    JsonFileStore(QString filePath, JsonTypeInfo<T> typeInfo,
+    JsonFileStore(std::filesystem::path filePath, JsonTypeInfo<T> typeInfo,
                   std::shared_ptr<Support::ILogger> logger = {},
                   Storage::IFileSystem& fileSystem = Storage::NativeFileSystem(),
                   AtomicFileWriter writer = {})
@@ -82,8 +86,7 @@ public:
     std::optional<T> Load() {
         std::optional<T> value;
         LoadDocument([&](std::string_view text) {
-            value = m_typeInfo.Read(
-                nlohmann::json::parse(text, nullptr, true, m_typeInfo.AllowComments));
+            value = m_typeInfo.Read(ParseWholeJson(text, m_typeInfo.AllowComments));
         });
         return value;
     }

@@ -28,10 +28,15 @@ ThemeSettingsService::ThemeSettingsService(
     try {
         Store();
     } catch (const Storage::FileError& error) {
-        m_logger->Warning(
-            QStringLiteral("Data folder '{Folder}' could not be created; starting with the "
-                           "default theme"),
-            {FromNativePath(error.Path())}, std::current_exception());
+        if (error.Path().empty())
+            m_logger->Warning(QStringLiteral("The data folder is unknown; starting with the "
+                                             "default theme, which cannot be saved"),
+                              {}, std::current_exception());
+        else
+            m_logger->Warning(
+                QStringLiteral("Data folder '{Folder}' could not be created; starting with the "
+                               "default theme"),
+                {FromNativePath(error.Path())}, std::current_exception());
     }
 }
 

@@ -12,10 +12,10 @@ namespace Kestu::Infrastructure {
 
 // The light/dark preference in "ThemeSettings.json" of the data folder: one JSON string.
 // The constructor asks for the file's path at once, so the data folder is created while the
-// service is built. A folder that cannot be created does not stop the program: the service logs
-// a warning naming the folder and the reason, reads as "Dark", and each save asks for the folder
-// again (a failure there is the usual save warning). UI thread only; must outlive a pending
-// SaveThemeAsync.
+// service is built. A folder that cannot be determined (no home folder) or created does not stop
+// the program: the service logs one warning naming the folder, if known, and the reason, reads as
+// "Dark", and each save asks for the folder again (a failure there is the usual save warning). UI
+// thread only; must outlive a pending SaveThemeAsync.
 class ThemeSettingsService final : public Interfaces::IThemeSettingsService {
 public:
     ThemeSettingsService(std::shared_ptr<Interfaces::IAppDataService> appDataService,

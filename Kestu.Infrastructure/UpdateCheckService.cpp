@@ -3,14 +3,11 @@
 #include "Kestu.Infrastructure/UpdateManifestSerializationContext.h"
 #include "Kestu.Support/Errors.h"
 
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QStringDecoder>
 #include <QSysInfo>
-#include <QTimer>
 #include <QUrl>
 
-#include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroTask>
 
 #include <algorithm>
 #include <stdexcept>
@@ -77,7 +74,7 @@ UpdateCheckService::UpdateCheckService(HttpClientMaker makeHttpClient, UpdateChe
         throw Support::ArgumentNullError(QStringLiteral("makeHttpClient"));
 }
 
-UpdateCheckService::UpdateCheckService(std::shared_ptr<QNetworkAccessManager> httpClient,
+UpdateCheckService::UpdateCheckService(std::shared_ptr<Http::HttpClient> httpClient,
                                        UpdateCheckSites sites, const QString& productSlug,
                                        QString currentVersion,
                                        std::shared_ptr<Support::ILogger> logger,
@@ -121,18 +118,21 @@ QString UpdateCheckService::PlatformIdFor(const Platform& platform) {
 bool UpdateCheckService::IsUsableVersion(QStringView version) {
     if (version.size() > VersionLengthLimit)
         return false;
+    // QChar::isLetter and isDigit know every script; a version is ASCII.
     return std::all_of(version.begin(), version.end(), [](QChar c) {
-        return c.isLetter() || c.isDigit() || c == u'.' || c == u'+' || c == u'-' || c == u'_';
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+               c == u'.' || c == u'+' || c == u'-' || c == u'_';
     });
 }
 
 UpdateCheckService::~UpdateCheckService() {
-    // Aborting a reply resumes its check at once; the check sees m_canceling and unwinds with
+    // Aborting an exchange resumes its check at once; the check sees m_canceling and unwinds with
     // OperationCanceledError without touching the service again.
     m_canceling = true;
-    const auto replies = m_requests->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
-    for (QNetworkReply* reply : replies)
-        reply->abort();
+    const auto exchanges =
+        m_requests->findChildren<Http::HttpExchange*>(Qt::FindDirectChildrenOnly);
+    for (Http::HttpExchange* exchange : exchanges)
+        exchange->Abort();
 }
 
 QCoro::Task<> UpdateCheckService::CheckForUpdatesAsync() {
@@ -145,16 +145,6 @@ QCoro::Task<> UpdateCheckService::CheckForUpdatesAsync() {
             QStringLiteral("Update check failed; assuming the installed version is current"), {},
             std::current_exception());
     }
-    // An aborted exchange leaves its connection open, a stalled TLS handshake included. The
-    // client serves the checks alone, so once none is in flight every connection it holds goes;
-    // on the next turn of the event loop, since the check may end inside a signal of its reply.
-    QTimer::singleShot(0, m_requests.get(), [this] {
-        const auto replies = m_requests->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
-        if (m_httpClient &&
-            std::none_of(replies.begin(), replies.end(),
-                         [](const QNetworkReply* reply) { return reply->isRunning(); }))
-            m_httpClient->clearConnectionCache();
-    });
 }
 
 QCoro::Task<std::optional<UpdateManifest>> UpdateCheckService::FetchManifestAsync() {
@@ -164,61 +154,27 @@ QCoro::Task<std::optional<UpdateManifest>> UpdateCheckService::FetchManifestAsyn
     if (!m_httpClient)
         Fail(QStringLiteral("No HTTP client for %1").arg(m_manifestUrl));
     // A child of the service's request list while in flight, so the service's end can abort it.
-    const std::unique_ptr<QNetworkReply, DeleteLater> reply(
-        m_httpClient->get(QNetworkRequest(QUrl(m_manifestUrl))));
-    reply->setParent(m_requests.get());
-
-    // One limit for the whole exchange, body included. The timer belongs to the reply, so it
-    // outlives this frame when the abort resumes it from the timer's own signal.
-    auto* limit = new QTimer(reply.get());
-    limit->setSingleShot(true);
-    limit->setTimerType(Qt::PreciseTimer);
-    QObject::connect(limit, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
-    limit->start(m_timeLimit);
-    // A manifest larger than the limit is refused by its declared length as soon as the headers
-    // are in, and otherwise once the bytes received pass the limit; the reply buffers little more.
-    reply->setReadBufferSize(ManifestSizeLimit + 1);
-    const auto oversized = std::make_shared<bool>(false);
-    const auto refuseOversized = [reply = reply.get(), oversized] {
-        const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (*oversized || !((declared.isValid() && declared.toLongLong() > ManifestSizeLimit) ||
-                            reply->bytesAvailable() > ManifestSizeLimit))
-            return;
-        *oversized = true;
-        reply->abort();
-    };
-    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), refuseOversized);
-    QObject::connect(reply.get(), &QIODevice::readyRead, reply.get(), refuseOversized);
-    co_await reply.get();
+    const std::unique_ptr<Http::HttpExchange, DeleteLater> exchange(
+        m_httpClient->Get(QUrl(m_manifestUrl), {m_timeLimit, ManifestSizeLimit}).release());
+    exchange->setParent(m_requests.get());
+    co_await *exchange;
     if (m_canceling)
         throw Support::OperationCanceledError();
-    const bool timedOut = !limit->isActive();
-    limit->stop();
-    const auto failOversized = [this] {
+
+    const Http::HttpReply& reply = exchange->Reply();
+    if (reply.Failure == Http::HttpFailure::BodyTooLarge)
         Fail(QStringLiteral("The manifest at %1 is larger than %2 bytes")
                  .arg(m_manifestUrl)
                  .arg(ManifestSizeLimit));
-    };
-    if (*oversized)
-        failOversized();
-    if (timedOut)
+    if (reply.Failure == Http::HttpFailure::TimedOut)
         Fail(QStringLiteral("No complete answer from %1 within %2 ms")
                  .arg(m_manifestUrl)
                  .arg(m_timeLimit.count()));
-
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299))
-        Fail(QStringLiteral("GET %1 answered with status %2")
-                 .arg(m_manifestUrl)
-                 .arg(status.toInt()));
-    if (reply->error() != QNetworkReply::NoError)
-        Fail(QStringLiteral("GET %1 failed: %2").arg(m_manifestUrl, reply->errorString()));
-
-    const QByteArray raw = reply->read(ManifestSizeLimit + 1);
-    if (raw.size() > ManifestSizeLimit)
-        failOversized();
-    co_return UpdateManifestSerializationContext::Read(
-        BodyAsUtf8(raw, reply->rawHeader("Content-Type")));
+    if (reply.Failure != Http::HttpFailure::None)
+        Fail(QStringLiteral("GET %1 failed: %2").arg(m_manifestUrl, reply.ErrorText));
+    if (reply.Status < 200 || reply.Status > 299)
+        Fail(QStringLiteral("GET %1 answered with status %2").arg(m_manifestUrl).arg(reply.Status));
+    co_return UpdateManifestSerializationContext::Read(BodyAsUtf8(reply.Body, reply.ContentType));
 }
 
 void UpdateCheckService::Apply(const std::optional<UpdateManifest>& manifest) {
@@ -236,7 +192,7 @@ void UpdateCheckService::Apply(const std::optional<UpdateManifest>& manifest) {
         return;
     if (!IsUsableVersion(*entry.Version))
         Fail(QStringLiteral("The version offered for \"%1\" is not a version text of at most %2 "
-                            "letters, digits and .+-_")
+                            "ASCII letters, digits and .+-_")
                  .arg(m_platformId)
                  .arg(VersionLengthLimit));
     m_latestVersion = *entry.Version;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Kestu.Infrastructure/Http/HttpClient.h"
 #include "Kestu.Infrastructure/Interfaces/IUpdateCheckService.h"
 #include "Kestu.Infrastructure/UpdateManifest.h"
 #include "Kestu.Support/Logger.h"
 
-#include <QNetworkAccessManager>
 #include <QString>
 
 #include <chrono>
@@ -33,12 +33,13 @@ struct Platform {
 
 // Asks the download server which version it offers for this platform and compares it, as text,
 // with the installed one. A check never fails towards its caller: any failure (network, TLS,
-// status, time limit, a manifest larger than ManifestSizeLimit, invalid manifest, a null entry
-// for this platform, a version text that is not one) is logged as one information record and
-// leaves the results of the last successful check; an entry without a version text changes
-// nothing, like a missing entry. The connection is closed when a check ends. UI thread only;
-// overlapping checks are not put in order. Destroying the service cancels the checks in flight:
-// each ends at once, inside the destructor, with OperationCanceledError.
+// status, time limit, a response head past the client's header limits, a manifest larger than
+// ManifestSizeLimit, invalid manifest, a null entry for this platform, a version text that is
+// not one) is logged as one information record and leaves the results of the last successful
+// check; an entry without a version text changes nothing, like a missing entry. The connection
+// is closed when a check ends. UI thread only; overlapping checks are not put in order.
+// Destroying the service cancels the checks in flight: each ends at once, inside the destructor,
+// with OperationCanceledError.
 class UpdateCheckService final : public Interfaces::IUpdateCheckService {
 public:
     // The name of the HTTP client configuration the check uses.
@@ -47,12 +48,12 @@ public:
     // A larger manifest is refused: by its Content-Length at once, else when the bytes received
     // pass the limit.
     static constexpr qint64 ManifestSizeLimit = 64 * 1024;
-    // A usable version text has at most this many characters, each a letter, a digit or one of
-    // ".+-_".
+    // A usable version text has at most this many characters, each an ASCII letter, an ASCII digit
+    // or one of ".+-_".
     static constexpr qsizetype VersionLengthLimit = 64;
 
     // Makes the client that every check uses; called once, when the first check starts.
-    using HttpClientMaker = std::function<std::shared_ptr<QNetworkAccessManager>()>;
+    using HttpClientMaker = std::function<std::shared_ptr<Http::HttpClient>()>;
 
     // Makes no request and no client. timeLimit bounds a whole check (connection, TLS, request,
     // response and body); platform selects the manifest entry. Throws ArgumentNullError without a
@@ -63,7 +64,7 @@ public:
                        std::chrono::milliseconds timeLimit = DefaultTimeLimit,
                        const Platform& platform = Platform::Current());
     // The same with a client made beforehand; throws ArgumentNullError without a client.
-    UpdateCheckService(std::shared_ptr<QNetworkAccessManager> httpClient, UpdateCheckSites sites,
+    UpdateCheckService(std::shared_ptr<Http::HttpClient> httpClient, UpdateCheckSites sites,
                        const QString& productSlug, QString currentVersion,
                        std::shared_ptr<Support::ILogger> logger = nullptr,
                        std::chrono::milliseconds timeLimit = DefaultTimeLimit,
@@ -90,9 +91,8 @@ private:
     void Apply(const std::optional<UpdateManifest>& manifest);
 
     HttpClientMaker m_makeHttpClient;
-    std::shared_ptr<QNetworkAccessManager> m_httpClient;
-    // Parent of the replies in flight and of the deferred closing of connections; destroyed
-    // first, so they go before the client does.
+    std::shared_ptr<Http::HttpClient> m_httpClient;
+    // Parent of the exchanges in flight; destroyed first, so they go before the client does.
     std::unique_ptr<QObject> m_requests = std::make_unique<QObject>();
     QString m_currentVersion;
     std::shared_ptr<Support::ILogger> m_logger;

@@ -1,5 +1,7 @@
 #include "Kestu.Infrastructure/UpdateManifestSerializationContext.h"
 
+#include "Kestu.Infrastructure/WholeJsonText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -169,7 +171,8 @@ private:
 
 std::optional<UpdateManifest> UpdateManifestSerializationContext::Read(QByteArrayView utf8) {
     ManifestReader reader;
-    if (!Json::sax_parse(utf8.begin(), utf8.end(), &reader))
+    if (!SaxParseWholeJson(std::string_view(utf8.data(), static_cast<std::size_t>(utf8.size())),
+                           &reader))
         throw UpdateManifestError(
             QStringLiteral("Invalid update manifest: %1").arg(reader.Error).toStdString());
     return reader.Result;

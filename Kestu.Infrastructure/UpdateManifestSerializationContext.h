@@ -16,7 +16,7 @@ public:
 };
 
 // Reads the update manifest. Rules:
-// - strict JSON (no comments, no trailing commas), one document;
+// - strict JSON (no comments, no trailing commas), one document that takes up every byte;
 // - the member names "Platforms", "Version", "Url" and "Signature" are matched ignoring letter
 //   case; the platform identifiers inside "Platforms" are matched exactly;
 // - every member may be null; other members are ignored whatever they hold;

@@ -13,7 +13,6 @@ Window {
 
     objectName: "MessageDialog"
     title: messageDialogWindow.dialog.dialogTitle
-    flags: Qt.Dialog
     color: Theme.solidBackgroundFillColorTertiary
     width: contentWidth
     height: contentHeight
@@ -39,8 +38,8 @@ Window {
     Column {
         id: dialogEntrance
 
-        Accessible.role: Accessible.Dialog
-        Accessible.name: messageDialogWindow.title
+        // The window is the dialog; this unnamed pane holds what a screen reader reads in it.
+        Accessible.role: Accessible.Pane
         x: 15
         y: 15
 

@@ -8,6 +8,7 @@
 #include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.DialogServices/GeometryImageProvider.h"
 #include "Kestu.Infrastructure/AppDataService.h"
+#include "Kestu.Infrastructure/Http/HttpClient.h"
 #include "Kestu.Infrastructure/Http/HttpClientFactory.h"
 #include "Kestu.Infrastructure/ThemeSettingsService.h"
 #include "Kestu.Infrastructure/UpdateCheckService.h"
@@ -29,10 +30,13 @@
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/ThemeColors.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
 
 namespace Kestu::Tarnwick {
 
@@ -155,7 +159,7 @@ std::unique_ptr<Support::ServiceContainer> App::BuildServices() {
             // The client comes with the first check, after the first frame.
             return std::make_shared<Infrastructure::UpdateCheckService>(
                 [clients = c.Get<Infrastructure::Http::HttpClientFactory>()] {
-                    return std::shared_ptr<QNetworkAccessManager>(clients->CreateClient(
+                    return std::shared_ptr<Infrastructure::Http::HttpClient>(clients->CreateClient(
                         Infrastructure::UpdateCheckService::HttpClientName.toString()));
                 },
                 Infrastructure::UpdateCheckSites{settings.DownloadServerBaseAddress,
@@ -184,6 +188,33 @@ void App::OnFrameworkInitializationCompleted(ClassicDesktopLifetime* lifetime) {
     connect(m_mainWindow.get(), &Views::MainWindow::Loaded, this,
             [viewModel = QPointer(viewModel.get())] { LoadViewModelState(viewModel); });
     lifetime->SetMainWindow(m_mainWindow->Window());
+}
+
+void App::CloseMainWindow() {
+    if (!m_mainWindow || !m_mainWindow->Window()->isVisible()) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    connect(m_mainWindow.get(), &Views::MainWindow::Closed, this,
+            [] { QCoreApplication::exit(0); });
+    m_mainWindow->Window()->close();
+}
+
+void App::FinishPendingSaves(std::chrono::milliseconds limit) {
+    if (!m_services)
+        return;
+    const auto themeManager = m_services->Get<Services::IThemeManager>();
+    if (!themeManager->IsSaving())
+        return;
+    const QDeadlineTimer deadline(limit);
+    QEventLoop loop;
+    QTimer poll;
+    poll.callOnTimeout(&loop, [&] {
+        if (!themeManager->IsSaving() || deadline.hasExpired())
+            loop.quit();
+    });
+    poll.start(std::chrono::milliseconds(5));
+    loop.exec();
 }
 
 void App::AboutMenuItem_Click() {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
 #include <memory>
 
 class QQmlEngine;
@@ -47,6 +48,14 @@ public:
     Support::ServiceContainer* Services() const { return m_services.get(); }
     Views::MainWindow* MainWindow() const { return m_mainWindow.get(); }
     QQmlEngine& Engine();
+
+    // Ends the run the way closing the main window does, through the exit command; the event
+    // loop ends once the window has closed, even if another window is still open. Without a
+    // main window the loop ends at once.
+    void CloseMainWindow();
+    // Runs the event loop until the theme's saves in flight have ended, for at most `limit`;
+    // called once the loop has ended, so that a save finishes or removes its temporary file.
+    void FinishPendingSaves(std::chrono::milliseconds limit = std::chrono::seconds(5));
 
     // The application menu's about item.
     void AboutMenuItem_Click();

@@ -3,12 +3,15 @@
 #include "Kestu.Controls.Core/Typeface.h"
 #include "Kestu.Tarnwick/App.h"
 #include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
+#include "Kestu.Tarnwick/TerminationSignals.h"
 #include "Kestu.Tarnwick/Translations.h"
 #include "Kestu.Tarnwick/Views/MainWindow.h"
 
 #include <QLoggingCategory>
 #include <QQmlComponent>
 
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace Kestu::Tarnwick {
@@ -26,6 +29,22 @@ std::unique_ptr<QGuiApplication> MakeApplication(int& argc, char** argv) {
     return application;
 }
 
+// Nothing the user is owed is left once the windows are gone and the saves are done, but the
+// teardown can still wait for work that no longer matters, such as a host-name lookup of the
+// update check that runs until the resolver gives up (seconds). So the process ends here, after
+// flushing its output. Sanitizer builds tear down as usual, for the leak check.
+int EndProcess(int exitCode) {
+#if defined(__SANITIZE_ADDRESS__)
+    return exitCode;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return exitCode;
+#endif
+#endif
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+
 } // namespace
 
 std::unique_ptr<QGuiApplication> Program::BuildApp(int& argc, char** argv) {
@@ -37,6 +56,10 @@ std::unique_ptr<QGuiApplication> Program::BuildApp(int& argc, char** argv) {
 int Program::Main(int argc, char** argv) {
     auto application = MakeApplication(argc, argv);
     App* app = App::Current();
+    // SIGTERM, SIGINT and SIGHUP end the program as a close does, once the event loop runs.
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::Requested, app,
+                     &App::CloseMainWindow);
     {
         // A worker reads the system's fonts and registers the embedded ones while this thread
         // loads the main window's QML types (kept by the engine). The two meet before the first
@@ -47,7 +70,9 @@ int Program::Main(int argc, char** argv) {
     }
     ClassicDesktopLifetime lifetime;
     app->OnFrameworkInitializationCompleted(&lifetime);
-    return lifetime.Start();
+    const int exitCode = lifetime.Start();
+    app->FinishPendingSaves();
+    return EndProcess(exitCode);
 }
 
 } // namespace Kestu::Tarnwick

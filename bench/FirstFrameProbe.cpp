@@ -8,9 +8,9 @@
 // report a frame of their own. Processes that make no Qt application, such as the launchers of
 // valgrind, pass it on.
 
+#include "tests/Support/FirstFrameWatcher.h"
+
 #include <QCoreApplication>
-#include <QEvent>
-#include <QQuickWindow>
 
 #include <fcntl.h>
 #include <time.h>
@@ -33,33 +33,13 @@ void ReportAndExit() {
     _exit(written ? 0 : 3);
 }
 
-// Watches every Show event of the process for the first Qt Quick window.
-class FirstFrameProbe final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && !m_watching) {
-            if (auto* window = qobject_cast<QQuickWindow*>(watched)) {
-                m_watching = true;
-                connect(window, &QQuickWindow::frameSwapped, window, &ReportAndExit,
-                        Qt::DirectConnection);
-            }
-        }
-        return false;
-    }
-
-private:
-    bool m_watching = false;
-};
-
 void Install() {
     unsetenv("LD_PRELOAD");
     if (!std::getenv("KESTU_FIRST_FRAME_FILE"))
         return;
     QCoreApplication::instance()->installEventFilter(
-        new FirstFrameProbe(QCoreApplication::instance()));
+        new Kestu::Tests::FirstFrameWatcher([](QQuickWindow*) { ReportAndExit(); },
+                                            Qt::DirectConnection, QCoreApplication::instance()));
 }
 
 } // namespace

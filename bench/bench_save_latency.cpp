@@ -5,6 +5,7 @@
 #include "BenchReport.h"
 
 #include "Kestu.Infrastructure/JsonFileStore.h"
+#include "Kestu.Infrastructure/NativePath.h"
 #include "Kestu.Infrastructure/ThemeSerializationContext.h"
 
 #include <QCoreApplication>
@@ -48,7 +49,7 @@ QCoro::Task<> Save(JsonFileStore<QString>& store, int count, bool* failed) {
 }
 
 std::optional<Figures> Measure(const QString& folder) {
-    JsonFileStore<QString> store(folder + QStringLiteral("/ThemeSettings.json"),
+    JsonFileStore<QString> store(ToNativePath(folder + QStringLiteral("/ThemeSettings.json")),
                                  ThemeSerializationContext::String());
     std::vector<double> milliseconds;
     bool failed = false;

@@ -1,8 +1,9 @@
 // The update check's memory against hostile download servers: the peak resident set of a process
 // that runs one check, as the program does, against a local HTTPS server that sends an ordinary
-// manifest, a 500 MB one (declared, and undeclared) or a body without end. Each check runs in a
-// fresh child process, so each peak is its own; the server runs in this process and streams its
-// filler without holding it.
+// manifest, a 500 MB one (declared, and undeclared), a body without end, or a head that does not
+// end or is far too large (one endless header line, endless header lines, 200,000 headers, one
+// header of 1 MiB). Each check runs in a fresh child process, so each peak is its own; the server
+// runs in this process and streams its filler without holding it.
 //   bench_update_check                      the benchmark
 //   bench_update_check --check URL CERT     one check (the child): prints "<peak KiB> <ms>"
 
@@ -136,13 +137,17 @@ int main(int argc, char** argv) {
         {"500 MB manifest, length declared", manifest.WithFiller(FiveHundredMB)},
         {"500 MB manifest, length undeclared", manifest.WithFiller(FiveHundredMB, false)},
         {"endless body", manifest.WithFiller(HttpResponse::Endless, false)},
+        {"endless header line", manifest.WithFillerHeaders(1, HttpResponse::Endless)},
+        {"endless header lines", manifest.WithFillerHeaders(HttpResponse::Endless, 16)},
+        {"200,000 headers", manifest.WithFillerHeaders(200'000, 16)},
+        {"1 MiB header", manifest.WithFillerHeaders(1, 1024 * 1024)},
     };
 
     std::optional<double> ordinary;
     bool failed = false;
     for (const auto& row : cases) {
         server.SetResponse(row.Response);
-        const qint64 sentBefore = server.BodyBytesSent();
+        const qint64 sentBefore = server.BodyBytesSent() + server.FillerHeaderBytesSent();
         const std::optional<Measured> measured =
             MeasureChild(server.BaseAddress(), certificatePath);
         const std::string name = std::string("update check: peak RSS, ") + row.Name;
@@ -153,7 +158,9 @@ int main(int argc, char** argv) {
         }
         std::printf("%s: peak %.1f MiB, %.0f ms, %.1f KiB sent: %s\n", row.Name, measured->PeakMiB,
                     measured->Milliseconds,
-                    static_cast<double>(server.BodyBytesSent() - sentBefore) / 1024,
+                    static_cast<double>(server.BodyBytesSent() + server.FillerHeaderBytesSent() -
+                                        sentBefore) /
+                        1024,
                     qPrintable(measured->Outcome));
         if (!ordinary) {
             ordinary = measured->PeakMiB;

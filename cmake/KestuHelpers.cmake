@@ -40,7 +40,10 @@ function(kestu_add_test)
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBRARIES})
     kestu_set_warnings(${T_NAME})
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set(environment QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software SSL_CERT_FILE= SSL_CERT_DIR=)
+    # No certificate store and no proxy of the machine's environment: tests talk to local
+    # servers they trust by their own configuration.
+    set(environment QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software SSL_CERT_FILE= SSL_CERT_DIR=
+        https_proxy= HTTPS_PROXY= all_proxy= ALL_PROXY=)
     if(KESTU_SANITIZE)
         # Instrumented code runs a few times slower.
         math(EXPR T_TIMEOUT "${T_TIMEOUT} * 3")

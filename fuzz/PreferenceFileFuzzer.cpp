@@ -1,10 +1,13 @@
 // The theme preference file holding the input bytes, read the way the program reads it at
-// start-up. Load must never throw, LoadTheme must answer "Light" or "Dark", and a value the store
-// reads must survive being written and read back.
+// start-up. Load must never throw, LoadTheme must answer "Light" or "Dark", a file the store reads
+// as usable must be exactly one JSON text (a strict whole-input parse), and a value the store reads
+// must survive being written and read back.
 
 #include "FuzzTargets.h"
+#include "StrictJson.h"
 
 #include "Kestu.Infrastructure/JsonFileStore.h"
+#include "Kestu.Infrastructure/NativePath.h"
 #include "Kestu.Infrastructure/ThemeSerializationContext.h"
 #include "Kestu.Infrastructure/ThemeSettingsService.h"
 
@@ -24,8 +27,8 @@ using namespace Infrastructure;
 // disk file system, truncating and rewriting the file for every input makes the kernel flush it.
 class FuzzAppData final : public Interfaces::IAppDataService {
 public:
-    QString GetThemeSettingsFilePath() override {
-        return m_folder.filePath(QStringLiteral("ThemeSettings.json"));
+    std::filesystem::path GetThemeSettingsFilePath() override {
+        return ToNativePath(m_folder.filePath(QStringLiteral("ThemeSettings.json")));
     }
 
 private:
@@ -49,7 +52,7 @@ public:
 struct Fixture {
     std::shared_ptr<FuzzAppData> AppData = std::make_shared<FuzzAppData>();
     std::shared_ptr<RenderingLogger> Logger = std::make_shared<RenderingLogger>();
-    QString FilePath = AppData->GetThemeSettingsFilePath();
+    std::filesystem::path FilePath = AppData->GetThemeSettingsFilePath();
     ThemeSettingsService Service{AppData, Logger};
     JsonFileStore<QString> Store{FilePath, ThemeSerializationContext::String(), Logger};
 };
@@ -59,7 +62,7 @@ struct Fixture {
 int PreferenceFile(const std::uint8_t* data, std::size_t size) {
     static Fixture fixture;
     {
-        std::ofstream file(fixture.FilePath.toStdString(), std::ios::binary | std::ios::trunc);
+        std::ofstream file(fixture.FilePath, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
         FUZZ_CHECK(file.good());
     }
@@ -67,6 +70,8 @@ int PreferenceFile(const std::uint8_t* data, std::size_t size) {
     FUZZ_CHECK(theme == QStringLiteral("Light") || theme == QStringLiteral("Dark"));
 
     const std::optional<QString> value = fixture.Store.Load();
+    if (size > 0 && !fixture.Store.LastLoadUnusable())
+        FUZZ_CHECK(IsStrictJsonText(std::string_view(reinterpret_cast<const char*>(data), size)));
     const bool known = value == QStringLiteral("Light") || value == QStringLiteral("Dark");
     FUZZ_CHECK(theme == (known ? *value : QStringLiteral("Dark")));
     if (value) {

@@ -17,19 +17,26 @@ native_packages=(
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
     qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-shapes
     qml6-module-qt-labs-platform qml6-module-qttest qt6-qpa-plugins
-    qcoro-qt6-dev nlohmann-json3-dev fonts-inter openssl
+    qcoro-qt6-dev nlohmann-json3-dev fonts-inter openssl libcurl4-openssl-dev libxcb1-dev
     xvfb xauth libgl1-mesa-dri
     # The accessibility-bus test: a private D-Bus session and AT-SPI bus, a window manager, the
     # AT-SPI bindings it drives the program with and a screen grab.
     dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 openbox imagemagick
+    # The screen-reader test: Orca, run against the program with its speech recorded, and the
+    # keys it types into the program.
+    orca xdotool
+    # The Wayland test: a headless compositor and Qt's Wayland platform plugin; xprop reads the
+    # X properties of the program's windows.
+    weston qt6-wayland x11-utils
     clang-format
     qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
     lintian desktop-file-utils appstream
 )
 # clang with libFuzzer and the sanitizer runtimes, for the fuzz targets only.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
-# The private session bus that bench/run.sh starts, and callgrind, which counts instructions.
-bench_packages=(dbus-daemon valgrind)
+# The private session bus that bench/run.sh starts, callgrind, which counts instructions, and the
+# loopback interface of bench_exit's network namespace (ip) with its silent name server (python3).
+bench_packages=(dbus-daemon valgrind iproute2 python3-minimal)
 
 # The mingw-w64 cross compiler with POSIX threads (std::thread), Wine to run its output, the
 # header-only test framework of the storage core's Windows tests; Debian's Qt host tools for the

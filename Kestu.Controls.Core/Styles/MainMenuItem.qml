@@ -31,6 +31,11 @@ T.MenuBarItem {
         color: control.itemBackground
     }
 
+    // While the menu bar has the keyboard focus, its current entry holds it, so that a screen
+    // reader announces each entry the arrow keys move to.
+    onHighlightedChanged: if (control.highlighted && (control.menuBar?.activeFocus ?? false))
+        control.forceActiveFocus()
+
     // The keyboard's current entry while the menu bar has the focus.
     FocusRing {
         visible: control.highlighted && (control.menuBar?.activeFocus ?? false)

@@ -47,6 +47,8 @@ T.MenuItem {
     icon.height: iconSize
     icon.color: action && action.icon.color.a > 0 ? action.icon.color : PathIconStyles.foreground(glyphType, false, enabled, iconColor)
     Accessible.name: ControlInput.plainText(text)
+    // A screen reader reads the shortcut after the name, as the item shows it.
+    Accessible.description: inputGestureText
     Accessible.onPressAction: ControlInput.click(control)
 
     background: Rectangle {

@@ -29,6 +29,9 @@ ListView {
         implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
         padding: 2
         visible: policy !== T.ScrollBar.AlwaysOff
+        // Not one of the list's items: a screen reader counts the list's children as its items
+        // ("1 of 3").
+        Accessible.ignored: true
         minimumSize: orientation === Qt.Horizontal ? height / width : width / height
 
         contentItem: Rectangle {

@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QNetworkAccessManager>
 #include <QSslCertificate>
 #include <QString>
 
@@ -17,8 +16,10 @@ struct HttpClientConfiguration {
     QList<QSslCertificate> TrustedCaCertificates;
 };
 
+class HttpClient;
+
 // Named HTTP client configurations: each name is configured once, and every client made for it
-// is a fresh QNetworkAccessManager that applies the configuration to all of its requests.
+// is a fresh HttpClient that applies the configuration to all of its exchanges.
 // UI thread only (the clients are QObjects of the calling thread).
 class HttpClientFactory {
 public:
@@ -26,7 +27,7 @@ public:
     void AddClient(const QString& name, HttpClientConfiguration configuration = {});
 
     // A new client of the named configuration; throws ArgumentError for an unknown name.
-    std::unique_ptr<QNetworkAccessManager> CreateClient(const QString& name) const;
+    std::unique_ptr<HttpClient> CreateClient(const QString& name) const;
 
 private:
     QHash<QString, HttpClientConfiguration> m_configurations;

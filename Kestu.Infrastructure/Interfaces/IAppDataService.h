@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <filesystem>
 
 namespace Kestu::Infrastructure::Interfaces {
 
@@ -9,7 +9,7 @@ class IAppDataService {
 public:
     virtual ~IAppDataService() = default;
     // The preference file's path; makes sure the folder exists first (throws on failure).
-    virtual QString GetThemeSettingsFilePath() = 0;
+    virtual std::filesystem::path GetThemeSettingsFilePath() = 0;
 };
 
 } // namespace Kestu::Infrastructure::Interfaces

@@ -60,7 +60,8 @@ IFileSystem& NativeFileSystem();
 
 // The current user's local (non-roaming) application-data folder: the known folder LocalAppData
 // on Windows, ~/Library/Application Support on macOS, elsewhere $XDG_DATA_HOME when it is an
-// absolute path, else ~/.local/share. Throws IoError when it cannot be determined.
+// absolute path, else ~/.local/share; the home folder is $HOME when it is an absolute path, else
+// the user database's. Throws IoError when it cannot be determined.
 std::filesystem::path LocalApplicationDataFolder();
 
 } // namespace Kestu::Infrastructure::Storage

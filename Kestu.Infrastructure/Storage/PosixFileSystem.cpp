@@ -289,12 +289,14 @@ public:
 };
 
 Path HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home)
+    // Like the XDG variables, a relative HOME names no folder.
+    if (const char* home = std::getenv("HOME"); home && *home == '/')
         return home;
     if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && *entry->pw_dir)
         return entry->pw_dir;
     throw IoError(FileErrorKind::DirectoryNotFound, 0,
-                  "find the local application-data folder: the home folder is unknown");
+                  "find the local application-data folder: HOME is not set and the user "
+                  "database has no home folder for this user");
 }
 
 } // namespace

@@ -11,6 +11,8 @@ public:
     virtual void Initialize() = 0;
     // Applies the choice and saves it in the background; does nothing when unchanged.
     virtual void SetTheme(bool isDarkTheme) = 0;
+    // Whether a save started by SetTheme has not ended yet.
+    virtual bool IsSaving() const = 0;
 };
 
 } // namespace Kestu::Tarnwick::Services

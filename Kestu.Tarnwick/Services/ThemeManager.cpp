@@ -38,12 +38,16 @@ void ThemeManager::ApplyThemeVariant() {
 }
 
 QCoro::Task<> ThemeManager::PersistThemeAsync(QString theme) {
-    // The service is kept alive by this copy; the manager itself is not touched after the start.
+    // The service and the count are kept alive by these copies; the manager itself is not
+    // touched after the start.
     const auto service = m_themeSettingsService;
+    const auto savesInFlight = m_savesInFlight;
+    ++*savesInFlight;
     try {
         co_await service->SaveThemeAsync(std::move(theme));
     } catch (...) {
     }
+    --*savesInFlight;
 }
 
 } // namespace Kestu::Tarnwick::Services

@@ -25,6 +25,7 @@ public:
     // Does nothing when unchanged; otherwise applies the choice at once and starts saving it
     // without waiting.
     void SetTheme(bool isDarkTheme) override;
+    bool IsSaving() const override { return *m_savesInFlight > 0; }
 
     // Sets the requested variant of the running application; does nothing without one.
     void ApplyThemeVariant();
@@ -34,6 +35,8 @@ public:
 private:
     std::shared_ptr<Infrastructure::Interfaces::IThemeSettingsService> m_themeSettingsService;
     bool m_isDarkTheme = false;
+    // Shared with the saves, which may outlive the manager.
+    std::shared_ptr<int> m_savesInFlight = std::make_shared<int>(0);
 };
 
 } // namespace Kestu::Tarnwick::Services

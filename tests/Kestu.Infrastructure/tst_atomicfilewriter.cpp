@@ -102,13 +102,13 @@ private slots:
         FaultyFileSystem fs;
         const AtomicFileWriter writer(fs, NoWait());
 
-        QVERIFY(!AwaitError(writer.WriteAsync(target, Writing("\"Light\""))));
+        QVERIFY(!AwaitError(writer.WriteAsync(ToNativePath(target), Writing("\"Light\""))));
         QCOMPARE(ReadBytes(target), QByteArray("\"Light\""));
         QCOMPARE(fs.Calls(FileOp::MoveNoReplace), 1);
         QCOMPARE(fs.Calls(FileOp::Replace), 0);
 
         fs.ClearLog();
-        QVERIFY(!AwaitError(writer.WriteAsync(target, Writing("\"Dark\""))));
+        QVERIFY(!AwaitError(writer.WriteAsync(ToNativePath(target), Writing("\"Dark\""))));
         QCOMPARE(ReadBytes(target), QByteArray("\"Dark\""));
         QCOMPARE(fs.Calls(FileOp::MoveNoReplace), 0);
         QCOMPARE(fs.Calls(FileOp::Replace), 1);
@@ -178,13 +178,13 @@ private slots:
             std::exception_ptr error;
             if (async) {
                 const AtomicFileWriter writer(fs, Recording(&waits));
-                error =
-                    AwaitError(writer.WriteAsync(target, [&](FileStream& stream) -> QCoro::Task<> {
-                        if (where == Where::WriteOperation)
-                            Strike(plan, struck);
-                        stream.Write("\"new\"");
-                        co_return;
-                    }));
+                error = AwaitError(writer.WriteAsync(ToNativePath(target),
+                                                     [&](FileStream& stream) -> QCoro::Task<> {
+                                                         if (where == Where::WriteOperation)
+                                                             Strike(plan, struck);
+                                                         stream.Write("\"new\"");
+                                                         co_return;
+                                                     }));
             } else {
                 try {
                     Write(
@@ -239,7 +239,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
 
-        const std::exception_ptr error = AwaitError(writer.WriteAsync(target, Writing("\"new\"")));
+        const std::exception_ptr error =
+            AwaitError(writer.WriteAsync(ToNativePath(target), Writing("\"new\"")));
 
         QVERIFY(clock.elapsed() >= 1000);
         QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
@@ -258,7 +259,8 @@ private slots:
         const QString target = dir.filePath("missing/value.json");
         FaultyFileSystem fs;
         const AtomicFileWriter writer(fs, NoWait());
-        const std::exception_ptr error = AwaitError(writer.WriteAsync(target, Writing("1")));
+        const std::exception_ptr error =
+            AwaitError(writer.WriteAsync(ToNativePath(target), Writing("1")));
         QVERIFY(Is<IoError>(error));
         try {
             std::rethrow_exception(error);
@@ -275,8 +277,8 @@ private slots:
         QList<int> waits;
         const AtomicFileWriter writer(fs, Recording(&waits));
         int attempt = 0;
-        const std::exception_ptr error =
-            AwaitError(writer.WriteAsync(target, [&](FileStream& stream) -> QCoro::Task<> {
+        const std::exception_ptr error = AwaitError(
+            writer.WriteAsync(ToNativePath(target), [&](FileStream& stream) -> QCoro::Task<> {
                 stream.Write("\"new\"");
                 if (++attempt == 1)
                     for (const QString& name : TemporaryFilesOf(target))
@@ -301,7 +303,8 @@ private slots:
         };
         QList<int> waits;
         const AtomicFileWriter writer(fs, Recording(&waits));
-        const std::exception_ptr error = AwaitError(writer.WriteAsync(target, Writing("\"ours\"")));
+        const std::exception_ptr error =
+            AwaitError(writer.WriteAsync(ToNativePath(target), Writing("\"ours\"")));
         QVERIFY2(!error, qPrintable(Message(error)));
         QCOMPARE(ReadBytes(target), QByteArray("\"ours\""));
         QCOMPARE(fs.Calls(FileOp::Replace), 1);
@@ -323,8 +326,8 @@ private slots:
         };
         const AtomicFileWriter writer(fs, NoWait());
         QStringList seen;
-        const std::exception_ptr error =
-            AwaitError(writer.WriteAsync(target, [&](FileStream& stream) -> QCoro::Task<> {
+        const std::exception_ptr error = AwaitError(
+            writer.WriteAsync(ToNativePath(target), [&](FileStream& stream) -> QCoro::Task<> {
                 seen += TemporaryFilesOf(target);
                 stream.Write("\"new\"");
                 co_return;
@@ -355,7 +358,8 @@ private slots:
         }
         QList<int> waits;
         const AtomicFileWriter writer(fs, Recording(&waits));
-        const std::exception_ptr error = AwaitError(writer.WriteAsync(target, Writing("\"new\"")));
+        const std::exception_ptr error =
+            AwaitError(writer.WriteAsync(ToNativePath(target), Writing("\"new\"")));
         QVERIFY(Is<AccessDeniedError>(error));
         QCOMPARE(fs.Calls(FileOp::CreateExclusive), 1);
         QVERIFY(waits.isEmpty());
@@ -381,7 +385,7 @@ private slots:
         std::optional<ImmutableFile> fixed;
         if (immutable && !fixed.emplace(path).Applied())
             QSKIP("the file system refuses the immutable flag");
-        AtomicFileWriter().TryDeleteTempFile(path);
+        AtomicFileWriter().TryDeleteTempFile(ToNativePath(path));
         QCOMPARE(QFile::exists(path), immutable);
     }
 };

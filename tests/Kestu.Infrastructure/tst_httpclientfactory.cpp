@@ -1,18 +1,22 @@
 // Named HTTP client configurations, against a real local HTTPS server.
+#include "Kestu.Infrastructure/Http/HttpClient.h"
 #include "Kestu.Infrastructure/Http/HttpClientFactory.h"
 #include "Kestu.Support/Errors.h"
 #include "tests/Support/LocalHttpsServer.h"
 
-#include <QNetworkReply>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
-
-#include <QCoro/QCoroNetworkReply>
 
 using Kestu::Infrastructure::Http::HttpClientConfiguration;
 using Kestu::Infrastructure::Http::HttpClientFactory;
+using Kestu::Infrastructure::Http::HttpFailure;
 using Kestu::Tests::HttpResponse;
 using Kestu::Tests::LocalHttpsServer;
 using Kestu::Tests::TestCertificate;
+
+Q_DECLARE_METATYPE(HttpFailure)
 
 class HttpClientFactoryTest : public QObject {
     Q_OBJECT
@@ -32,18 +36,17 @@ private slots:
     void trust_data() {
         QTest::addColumn<bool>("trustServer");
         QTest::addColumn<bool>("trustOther");
-        QTest::addColumn<QNetworkReply::NetworkError>("expected");
-        QTest::newRow("system store") << false << false << QNetworkReply::SslHandshakeFailedError;
-        QTest::newRow("another certificate")
-            << false << true << QNetworkReply::SslHandshakeFailedError;
-        QTest::newRow("the server's certificate") << true << false << QNetworkReply::NoError;
-        QTest::newRow("both") << true << true << QNetworkReply::NoError;
+        QTest::addColumn<HttpFailure>("expected");
+        QTest::newRow("system store") << false << false << HttpFailure::TlsHandshakeFailed;
+        QTest::newRow("another certificate") << false << true << HttpFailure::TlsHandshakeFailed;
+        QTest::newRow("the server's certificate") << true << false << HttpFailure::None;
+        QTest::newRow("both") << true << true << HttpFailure::None;
     }
 
     void trust() {
         QFETCH(bool, trustServer);
         QFETCH(bool, trustOther);
-        QFETCH(QNetworkReply::NetworkError, expected);
+        QFETCH(HttpFailure, expected);
         LocalHttpsServer server(m_serverCertificate);
         QVERIFY(server.Listen());
         server.SetResponse(HttpResponse::Ok("{}"));
@@ -56,12 +59,29 @@ private slots:
         clients.AddClient("Test", configuration);
 
         const auto client = clients.CreateClient("Test");
-        const std::unique_ptr<QNetworkReply> reply(
-            client->get(QNetworkRequest(QUrl(server.BaseAddress() + "/x"))));
-        QCoro::waitFor(qCoro(reply.get()).waitForFinished());
+        const auto exchange = client->Get(QUrl(server.BaseAddress() + "/x"), {});
+        QTRY_VERIFY(exchange->IsFinished());
 
-        QCOMPARE(reply->error(), expected);
-        QCOMPARE(server.RequestLines().size(), expected == QNetworkReply::NoError ? 1 : 0);
+        QCOMPARE(exchange->Reply().Failure, expected);
+        QCOMPARE(server.RequestLines().size(), expected == HttpFailure::None ? 1 : 0);
+    }
+
+    // A client that goes with an exchange in flight ends it as canceled, and its connection.
+    void destroyedClientCancelsItsExchanges() {
+        QTcpServer stalled;
+        QVERIFY(stalled.listen(QHostAddress::LocalHost));
+        HttpClientFactory clients;
+        clients.AddClient("Test");
+        auto client = clients.CreateClient("Test");
+        const auto exchange = client->Get(
+            QUrl(QStringLiteral("https://127.0.0.1:%1/x").arg(stalled.serverPort())), {});
+        QTRY_VERIFY(stalled.hasPendingConnections());
+        QTcpSocket* peer = stalled.nextPendingConnection();
+
+        client.reset();
+        QTRY_VERIFY(exchange->IsFinished());
+        QCOMPARE(exchange->Reply().Failure, HttpFailure::Canceled);
+        QTRY_COMPARE(peer->state(), QAbstractSocket::UnconnectedState);
     }
 
     void eachClientIsNew() {

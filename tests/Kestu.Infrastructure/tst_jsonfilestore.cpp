@@ -49,8 +49,8 @@ AtomicFileWriter InstantWriter(IFileSystem& fs) {
 // A store of text on `path` over `fs`, with retries that do not wait.
 JsonFileStore<QString> TextStore(const QString& path, std::shared_ptr<CapturingLogger> logger,
                                  IFileSystem& fs) {
-    return JsonFileStore<QString>(path, ThemeSerializationContext::String(), std::move(logger), fs,
-                                  InstantWriter(fs));
+    return JsonFileStore<QString>(ToNativePath(path), ThemeSerializationContext::String(),
+                                  std::move(logger), fs, InstantWriter(fs));
 }
 
 QStringList Templates(const CapturingLogger& logger) {
@@ -102,6 +102,17 @@ private slots:
             << QByteArray("\"Light\",") << QString() << Malformed << true;
         QTest::newRow("comment") << QByteArray("// theme\n\"Light\"") << QString() << Malformed
                                  << true;
+        // Every byte is part of the document, a NUL and what follows it included.
+        QTest::newRow("NUL and junk after the value")
+            << QByteArray("\"Light\"\0<html>junk", 18) << QString() << Malformed << true;
+        QTest::newRow("NUL at the end")
+            << QByteArray("\"Light\"\0", 8) << QString() << Malformed << true;
+        QTest::newRow("NUL after white space")
+            << QByteArray("\"Light\" \n\0", 10) << QString() << Malformed << true;
+        QTest::newRow("junk after the value")
+            << QByteArray("\"Light\"<html>") << QString() << Malformed << true;
+        QTest::newRow("second document after a line break")
+            << QByteArray("\"Light\"\n\"Dark\"") << QString() << Malformed << true;
     }
 
     // Load never throws for a file; the next save backs up exactly the unusable ones, and only
@@ -118,7 +129,8 @@ private slots:
         else if (content != Missing)
             WriteBytes(path, content);
         auto logger = std::make_shared<CapturingLogger>();
-        JsonFileStore<QString> store(path, ThemeSerializationContext::String(), logger);
+        JsonFileStore<QString> store(ToNativePath(path), ThemeSerializationContext::String(),
+                                     logger);
 
         const std::optional<QString> loaded = store.Load();
 
@@ -298,7 +310,8 @@ private slots:
         QVERIFY(QFile::link(victim, path + ".bak"));
         WriteBytes(path, "{");
         auto logger = std::make_shared<CapturingLogger>();
-        JsonFileStore<QString> store(path, ThemeSerializationContext::String(), logger);
+        JsonFileStore<QString> store(ToNativePath(path), ThemeSerializationContext::String(),
+                                     logger);
         QVERIFY(!store.Load());
 
         QVERIFY(!AwaitError(store.SaveAsync(QStringLiteral("Dark"))));
@@ -325,7 +338,7 @@ private slots:
             QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-6 * 60),
                                     QFileDevice::FileModificationTime));
         }
-        JsonFileStore<QString> store(path, ThemeSerializationContext::String());
+        JsonFileStore<QString> store(ToNativePath(path), ThemeSerializationContext::String());
 
         QVERIFY(!AwaitError(store.SaveAsync(QStringLiteral("Dark"))));
 
@@ -375,7 +388,8 @@ private slots:
     // Compact UTF-8 without a byte-order mark, or indented when the description says so.
     void savedBytes() {
         QTemporaryDir dir;
-        JsonFileStore<QString> text(dir.filePath("text.json"), ThemeSerializationContext::String());
+        JsonFileStore<QString> text(ToNativePath(dir.filePath("text.json")),
+                                    ThemeSerializationContext::String());
         QVERIFY(!AwaitError(text.SaveAsync(QStringLiteral("D\u00e4rk \u2013 \U0001F319"))));
         QCOMPARE(ReadBytes(dir.filePath("text.json")),
                  QByteArray("\"D\xc3\xa4rk \xe2\x80\x93 \xf0\x9f\x8c\x99\""));
@@ -394,11 +408,11 @@ private slots:
                 return document;
             },
         };
-        JsonFileStore<QStringList> compact(dir.filePath("compact.json"), list);
+        JsonFileStore<QStringList> compact(ToNativePath(dir.filePath("compact.json")), list);
         QVERIFY(!AwaitError(compact.SaveAsync({"a", "b"})));
         QCOMPARE(ReadBytes(dir.filePath("compact.json")), QByteArray("[\"a\",\"b\"]"));
         list.WriteIndented = true;
-        JsonFileStore<QStringList> indented(dir.filePath("indented.json"), list);
+        JsonFileStore<QStringList> indented(ToNativePath(dir.filePath("indented.json")), list);
         QVERIFY(!AwaitError(indented.SaveAsync({"a", "b"})));
         QCOMPARE(ReadBytes(dir.filePath("indented.json")), QByteArray("[\n  \"a\",\n  \"b\"\n]"));
         QCOMPARE(indented.Load(), std::optional<QStringList>({"a", "b"}));
@@ -440,7 +454,7 @@ private slots:
         retry.start(std::chrono::hours(1));
         bool waiting = false;
         JsonFileStore<QString> store(
-            path, ThemeSerializationContext::String(), {}, fs,
+            ToNativePath(path), ThemeSerializationContext::String(), {}, fs,
             AtomicFileWriter(fs, [&](std::chrono::milliseconds) -> QCoro::Task<> {
                 waiting = true;
                 co_await retry;

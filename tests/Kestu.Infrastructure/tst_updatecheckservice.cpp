@@ -19,6 +19,7 @@ using namespace std::chrono_literals;
 using Kestu::Infrastructure::Platform;
 using Kestu::Infrastructure::UpdateCheckService;
 using Kestu::Infrastructure::UpdateCheckSites;
+using Kestu::Infrastructure::Http::HttpClient;
 using Kestu::Infrastructure::Http::HttpClientFactory;
 using Kestu::Support::CapturingLogger;
 using Kestu::Tests::HttpResponse;
@@ -191,7 +192,7 @@ private slots:
         UpdateCheckService service(
             [&] {
                 ++made;
-                return std::shared_ptr<QNetworkAccessManager>(
+                return std::shared_ptr<HttpClient>(
                     clients.CreateClient(UpdateCheckService::HttpClientName.toString()));
             },
             UpdateCheckSites{m_server->BaseAddress(), "https://docs.test"}, "kestu-tarnwick",
@@ -207,7 +208,7 @@ private slots:
     }
 
     void noClientFailsTheCheck() {
-        UpdateCheckService service([] { return std::shared_ptr<QNetworkAccessManager>(); },
+        UpdateCheckService service([] { return std::shared_ptr<HttpClient>(); },
                                    UpdateCheckSites{m_server->BaseAddress(), "https://docs.test"},
                                    "kestu-tarnwick", "1.0.9", m_logger, 5s, WindowsX64);
         Check(service);
@@ -305,6 +306,20 @@ private slots:
         QTest::newRow("line break in Version")
             << win << "1.0.9" << 200 << json << Manifest(J("{'Version':'1.1.0\\n'}")) << true
             << none << none << "not a version text";
+        // Letters and digits of other scripts are not ASCII.
+        QTest::newRow("Latin letter with diaeresis in Version")
+            << win << "1.0.9" << 200 << json << Manifest(J("{'Version':'2.0.0-\\u00e4'}")) << true
+            << none << none << "not a version text";
+        QTest::newRow("Hebrew letters in Version")
+            << win << "1.0.9" << 200 << json
+            << Manifest(J("{'Version':'2.0.0-\\u05d1\\u05d8\\u05d0'}")) << true << none << none
+            << "not a version text";
+        QTest::newRow("Arabic-Indic digits in Version")
+            << win << "1.0.9" << 200 << json << Manifest(J("{'Version':'\\u0662.\\u0660.\\u0660'}"))
+            << true << none << none << "not a version text";
+        QTest::newRow("fullwidth digit in Version")
+            << win << "1.0.9" << 200 << json << Manifest(J("{'Version':'2.0.\\uff10'}")) << true
+            << none << none << "not a version text";
         QTest::newRow("every allowed character")
             << win << "1.0.9" << 200 << json << Manifest(J("{'Version':'v1.1.0-rc_2+Build.7'}"))
             << false << "v1.1.0-rc_2+Build.7" << none << none;
@@ -340,19 +355,23 @@ private slots:
         QTest::newRow("comment") << win << "1.0.9" << 200 << json
                                  << "// latest\n" + Manifest(J("{'Version':'2.0.0'}")) << true
                                  << none << none << "parse error";
+        QTest::newRow("NUL and markup after the manifest")
+            << win << "1.0.9" << 200 << json
+            << Manifest(J("{'Version':'2.0.0'}")) + QByteArray("\0<html>garbage", 14) << true
+            << none << none << "NUL byte";
         QTest::newRow("404") << win << "1.0.9" << 404 << json << Manifest(J("{'Version':'2.0.0'}"))
                              << true << none << none << "status 404";
 
         // The body is decoded in the declared charset, UTF-8 when none.
-        const QString accented = QString::fromUtf8("2.0.0-\xc3\xa4");
+        const QString accented = QString::fromUtf8("https://d/\xc3\xa4.msi");
         QTest::newRow("UTF-8 without charset")
             << win << "1.0.9" << 200 << json
-            << Manifest(J("{'Version':'") + accented.toUtf8() + J("'}")) << false << accented
-            << none << none;
+            << Manifest(J("{'Version':'2.0.0','Url':'") + accented.toUtf8() + J("'}")) << false
+            << "2.0.0" << accented << none;
         QTest::newRow("charset iso-8859-1")
             << win << "1.0.9" << 200 << QByteArray("application/json; charset=iso-8859-1")
-            << Manifest(J("{'Version':'") + accented.toLatin1() + J("'}")) << false << accented
-            << none << none;
+            << Manifest(J("{'Version':'2.0.0','Url':'") + accented.toLatin1() + J("'}")) << false
+            << "2.0.0" << accented << none;
         QTest::newRow("quoted charset UTF-16LE")
             << win << "1.0.9" << 200 << J("application/json;Charset='UTF-16LE'")
             << QStringEncoder(QStringEncoder::Utf16LE)
@@ -437,27 +456,40 @@ private slots:
             QCOMPARE(untrustedServer->RequestLines().size(), 0);
     }
 
-    // A server that sends more than a manifest can be: the check gives up as soon as it can
-    // tell, long before the time limit, having taken in little more than the limit.
-    void oversizedManifest_data() {
+    // A server that sends more than a manifest can be, or a head without end or far larger than
+    // any real one: the check gives up as soon as it can tell, long before the time limit,
+    // having taken in little more than the limit.
+    void oversizedResponse_data() {
         QTest::addColumn<HttpResponse>("response");
         QTest::addColumn<qint64>("maxBytesSent");
+        QTest::addColumn<QString>("reason");
         const HttpResponse manifest = HttpResponse::Ok(Manifest(J("{'Version':'2.0.0'}")));
         // What the server manages to hand over before the client goes: a few MiB at most of
         // what would be 500 MB, or GiBs at full speed until the time limit.
         const qint64 few = 32 * 1024 * 1024;
-        QTest::newRow("declares 500 MB") << manifest.WithFiller(500LL * 1024 * 1024) << few;
+        const QString body = "larger than 65536 bytes";
+        QTest::newRow("declares 500 MB") << manifest.WithFiller(500LL * 1024 * 1024) << few << body;
         QTest::newRow("500 MB without length")
-            << manifest.WithFiller(500LL * 1024 * 1024, false) << few;
-        QTest::newRow("endless") << manifest.WithFiller(HttpResponse::Endless, false) << few;
+            << manifest.WithFiller(500LL * 1024 * 1024, false) << few << body;
+        QTest::newRow("endless") << manifest.WithFiller(HttpResponse::Endless, false) << few
+                                 << body;
         // Refused by its head alone: no byte of the body ever comes.
         QTest::newRow("declares 500 MB, sends nothing")
-            << HttpResponse::Ok({}).WithDeclaredLength(500LL * 1024 * 1024) << qint64(0);
+            << HttpResponse::Ok({}).WithDeclaredLength(500LL * 1024 * 1024) << qint64(0) << body;
+
+        const QString head = "Response headers too large";
+        QTest::newRow("endless header line")
+            << manifest.WithFillerHeaders(1, HttpResponse::Endless) << few << head;
+        QTest::newRow("endless header lines")
+            << manifest.WithFillerHeaders(HttpResponse::Endless, 16) << few << head;
+        QTest::newRow("200,000 headers") << manifest.WithFillerHeaders(200'000, 16) << few << head;
+        QTest::newRow("1 MiB header") << manifest.WithFillerHeaders(1, 1024 * 1024) << few << head;
     }
 
-    void oversizedManifest() {
+    void oversizedResponse() {
         QFETCH(HttpResponse, response);
         QFETCH(qint64, maxBytesSent);
+        QFETCH(QString, reason);
         m_server->SetResponse(response);
         const auto service = MakeService(m_server->BaseAddress(), "1.0.9", 5s);
         QElapsedTimer elapsed;
@@ -467,9 +499,98 @@ private slots:
         QVERIFY2(elapsed.elapsed() < 4000, qPrintable(QString::number(elapsed.elapsed())));
         QVERIFY(service->IsCurrentVersion());
         QCOMPARE(service->LatestVersion(), "");
-        VerifyOneFailureRecord("larger than 65536 bytes");
-        QVERIFY2(m_server->BodyBytesSent() <= maxBytesSent,
-                 qPrintable(QString::number(m_server->BodyBytesSent())));
+        VerifyOneFailureRecord(reason);
+        const qint64 sent = m_server->BodyBytesSent() + m_server->FillerHeaderBytesSent();
+        QVERIFY2(sent <= maxBytesSent, qPrintable(QString::number(sent)));
+    }
+
+    // Redirects are followed to https addresses alone.
+    void redirect_data() {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("expectedLatest");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("to https") << "https"
+                                  << "2.0.0" << QString();
+        QTest::newRow("to http") << "http" << QString() << "Protocol \"http\"";
+    }
+
+    void redirect() {
+        QFETCH(QString, scheme);
+        QFETCH(QString, expectedLatest);
+        QFETCH(QString, failure);
+        LocalHttpsServer target(m_trusted);
+        QVERIFY(target.Listen());
+        target.SetResponse(HttpResponse::Ok(Manifest(J("{'Version':'2.0.0'}"))));
+        QTcpServer plain;
+        QVERIFY(plain.listen(QHostAddress::LocalHost));
+        const QString location =
+            scheme == u"https" ? target.BaseAddress()
+                               : QStringLiteral("http://127.0.0.1:%1").arg(plain.serverPort());
+        m_server->SetResponse(HttpResponse::Ok({}).WithStatus(302).WithHeader(
+            "Location: " + location.toUtf8() + "/moved.json"));
+        const auto service = MakeService(m_server->BaseAddress());
+        Check(*service);
+
+        QCOMPARE(service->LatestVersion(), expectedLatest);
+        if (failure.isEmpty()) {
+            QCOMPARE(m_logger->Records().size(), 0);
+            QCOMPARE(target.RequestLines(), QList<QByteArray>{"GET /moved.json HTTP/1.1"});
+        } else {
+            VerifyOneFailureRecord(failure);
+        }
+        QVERIFY(!plain.hasPendingConnections());
+    }
+
+    // A compressed body is decoded, and the size limit holds for what it decodes to.
+    void compressedManifest_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expectedLatest");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("manifest") << Manifest(J("{'Version':'2.0.0'}")) << "2.0.0" << QString();
+        QTest::newRow("16 MiB from a few KiB")
+            << ManifestOfSize(16 * 1024 * 1024) << QString() << "larger than 65536 bytes";
+    }
+
+    void compressedManifest() {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expectedLatest);
+        QFETCH(QString, failure);
+        // qCompress gives a zlib stream after a four-byte length, which is what "deflate" names.
+        const QByteArray deflated = qCompress(body).sliced(4);
+        QVERIFY(deflated.size() < 64 * 1024);
+        m_server->SetResponse(HttpResponse::Ok(deflated).WithHeader("Content-Encoding: deflate"));
+        const auto service = MakeService(m_server->BaseAddress());
+        Check(*service);
+
+        QCOMPARE(service->LatestVersion(), expectedLatest);
+        if (failure.isEmpty())
+            QCOMPARE(m_logger->Records().size(), 0);
+        else
+            VerifyOneFailureRecord(failure);
+    }
+
+    // The proxy named by the environment carries the exchange.
+    void proxyFromTheEnvironment() {
+        QTcpServer proxy;
+        QVERIFY(proxy.listen(QHostAddress::LocalHost));
+        const QByteArray proxyAddress =
+            "http://127.0.0.1:" + QByteArray::number(proxy.serverPort());
+        const QByteArray noProxy = qgetenv("no_proxy");
+        qunsetenv("no_proxy");
+        qputenv("https_proxy", proxyAddress);
+        const auto service = MakeService(m_server->BaseAddress(), "1.0.9", 1s);
+        Check(*service);
+        qunsetenv("https_proxy");
+        if (!noProxy.isNull())
+            qputenv("no_proxy", noProxy);
+
+        VerifyOneFailureRecord("within 1000 ms");
+        QVERIFY(m_server->RequestLines().isEmpty());
+        QVERIFY(proxy.hasPendingConnections());
+        QTcpSocket* peer = proxy.nextPendingConnection();
+        QTRY_VERIFY(peer->canReadLine() || peer->state() != QAbstractSocket::ConnectedState);
+        const QByteArray authority = m_server->BaseAddress().sliced(8).toUtf8();
+        QCOMPARE(peer->readLine().trimmed(), "CONNECT " + authority + " HTTP/1.1");
     }
 
     // A peer that accepts the connection and never says a word: once the check has given up at
@@ -564,8 +685,8 @@ private slots:
 
     void requiresClient() {
         try {
-            UpdateCheckService service(std::shared_ptr<QNetworkAccessManager>(), {},
-                                       "kestu-tarnwick", "1.0.9");
+            UpdateCheckService service(std::shared_ptr<HttpClient>(), {}, "kestu-tarnwick",
+                                       "1.0.9");
             QFAIL("no error");
         } catch (const Kestu::Support::ArgumentNullError& error) {
             QCOMPARE(error.ParamName(), "httpClient");

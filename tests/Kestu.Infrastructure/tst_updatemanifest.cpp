@@ -114,6 +114,18 @@ private slots:
         QTest::newRow("single quotes") << QByteArray("{'Platforms':null}") << "invalid";
         QTest::newRow("empty input") << QByteArray() << "invalid";
         QTest::newRow("two documents") << QByteArray("{} {}") << "invalid";
+        // Every byte is part of the document, a NUL and what follows it included.
+        const QByteArray manifest = J("{'Platforms':{'win_x64':{'Version':'2.0.0'}}}");
+        QTest::newRow("NUL and junk after the document")
+            << manifest + QByteArray("\0<html>garbage", 14) << "invalid";
+        QTest::newRow("NUL at the end") << manifest + QByteArray(1, '\0') << "invalid";
+        QTest::newRow("NUL inside a string")
+            << QByteArray("{\"Platforms\":{\"win_x64\":{\"Url\":\"a\0b\"}}}", 39) << "invalid";
+        QTest::newRow("junk after the document") << manifest + "<html>garbage"
+                                                 << "invalid";
+        QTest::newRow("second document after the first") << manifest + "\n" + manifest << "invalid";
+        QTest::newRow("white space after the document") << manifest + " \t\r\n"
+                                                        << "win_x64={'2.0.0','',''}";
         QTest::newRow("unterminated") << J("{'Platforms':{") << "invalid";
         QTest::newRow("ill-formed UTF-8 in a string")
             << QByteArray("{\"Platforms\":{\"win_x64\":{\"Version\":\"\xff\"}}}") << "invalid";

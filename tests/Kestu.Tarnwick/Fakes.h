@@ -29,6 +29,7 @@ struct ThemeManager : Tarnwick::Services::IThemeManager {
         setThemeCalls << value;
         dark = value;
     }
+    bool IsSaving() const override { return false; }
 };
 
 struct DocumentHandler : AppServices::Core::Interfaces::IDocumentHandlerService {

@@ -4,9 +4,10 @@
 Starts the real program under a private X server (Xvfb, with openbox as window manager), a private
 D-Bus session and its own AT-SPI bus, and drives it from outside with pyatspi, as an assistive
 technology does: walks the tree and checks names and roles; toggles the theme switch and checks
-that the window repaints in the other appearance and that ThemeSettings.json holds the new
-value; presses Help, then About Dialog, and finds the about window with its version; closes it
-with Esc; presses Close and sees the program exit with code 0. Every process the test starts is
+that the window repaints in the other appearance, that its title bar follows
+(_GTK_THEME_VARIANT) and that ThemeSettings.json holds the new value; presses Help, then About
+Dialog, and finds the about window with its version, its title bar in the new appearance and no
+maximize or minimize offered to the window manager; closes it with Esc; presses Close and sees the program exit with code 0. Every process the test starts is
 stopped again; none is left behind. Where the system allows it, all of it runs in a network
 namespace of its own, so the program's update check sends nothing off the machine.
 
@@ -52,13 +53,25 @@ def wait_for(what, probe, timeout=10.0):
 
 
 def enter_private_network():
-    """Re-runs this script in a network namespace of its own when `unshare` may make one."""
+    """Re-runs this script in network and process namespaces of its own when `unshare` may make
+    them, as their first process: when the script is killed (CTest's timeout kills it alone), the
+    kernel ends every process it started."""
     if os.environ.get("KESTU_PRIVATE_NETWORK") or os.geteuid() != 0:
         return
-    if subprocess.run(["unshare", "--net", "true"], capture_output=True).returncode != 0:
+    unshare = ["unshare", "--net", "--pid", "--fork", "--kill-child", "--mount-proc"]
+    if subprocess.run(unshare + ["true"], capture_output=True).returncode != 0:
         return
     os.environ["KESTU_PRIVATE_NETWORK"] = "1"
-    os.execvp("unshare", ["unshare", "--net", sys.executable] + sys.argv)
+    os.execvp("unshare", unshare + [sys.executable] + sys.argv)
+
+
+def stop_on_signals():
+    """Turns SIGTERM and SIGHUP into an exit, so that the session is closed on the way out."""
+    def leave(number, _frame):
+        raise SystemExit(128 + number)
+
+    for number in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(number, leave)
 
 
 class Session:
@@ -78,8 +91,11 @@ class Session:
             XDG_CONFIG_HOME=os.path.join(root, "config"),
             XDG_CACHE_HOME=os.path.join(root, "cache"),
         )
+        # Neither the program nor this script's own accessibility client may take a Wayland
+        # display or another accessibility bus of the caller's.
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS"):
             self.env.pop(name, None)
+            os.environ.pop(name, None)
 
     def start(self, args, quiet=False, env=None, **kwargs):
         output = subprocess.DEVNULL if quiet else None
@@ -106,7 +122,7 @@ class Session:
         check(line.strip(), "{} did not start".format(args[0]))
         return process, line.decode().strip()
 
-    def open(self):
+    def open(self, window_manager=("openbox", "--sm-disable")):
         # Xvfb picks a free display and writes its number; without -noreset it would write it
         # again at each reset, when its last client has gone.
         _, display = self.start_reporting(["Xvfb", "-screen", "0", "1280x800x24", "-nolisten",
@@ -115,7 +131,8 @@ class Session:
         _, address = self.start_reporting(
             ["dbus-daemon", "--session", "--nofork", "--nosyslog", "--print-address={}"])
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
-        self.start(["openbox", "--sm-disable"], quiet=True)
+        if window_manager:
+            self.start(list(window_manager), quiet=True)
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], quiet=True)
         os.environ.update({k: self.env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
 
@@ -218,6 +235,51 @@ def brightness(frame):
     return float(grab.stdout)
 
 
+def x_properties(env, title):
+    """The X properties, as xprop prints them, of the window manager's client window titled
+    title; None while there is none."""
+    clients = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST"], env=env,
+                             capture_output=True, text=True, check=True).stdout
+    for window in re.findall(r"0x[0-9a-f]+", clients):
+        lines = subprocess.run(["xprop", "-id", window], env=env, capture_output=True,
+                               text=True).stdout
+        if '_NET_WM_NAME(UTF8_STRING) = "{}"'.format(title) in lines:
+            return lines
+    return None
+
+
+def title_bar_variant(env, title):
+    match = re.search(r'_GTK_THEME_VARIANT\(UTF8_STRING\) = "(\w+)"',
+                      x_properties(env, title) or "")
+    return match.group(1) if match else None
+
+
+def wait_for_saved_theme(session, was_dark):
+    """Waits for ThemeSettings.json to hold the appearance other than the one that was."""
+    preference = os.path.join(session.env["XDG_DATA_HOME"], "Kestu.Tarnwick",
+                              "ThemeSettings.json")
+    expected = '"Light"' if was_dark else '"Dark"'
+
+    def stored():
+        with open(preference) as file:
+            return file.read() == expected
+
+    wait_for("ThemeSettings.json to hold " + expected, stored)
+
+
+def wait_for_main_window():
+    """The program on the accessibility bus and its main window, once its content is there."""
+    import pyatspi
+    desktop = pyatspi.Registry.getDesktop(0)
+    # Start-up takes longer on a loaded machine.
+    app = wait_for("the program on the accessibility bus", lambda: next(
+        (desktop.getChildAtIndex(i) for i in range(desktop.childCount)
+         if desktop.getChildAtIndex(i).name == "Kestu.Tarnwick"), None), timeout=30)
+    main = wait_for("the main window", lambda: element(app, "frame", "Kestu.Tarnwick"))
+    wait_for("the window's content", lambda: element(main, "push button", "Close"))
+    return app, main
+
+
 def tree_lines(root):
     lines = []
 
@@ -238,13 +300,7 @@ def scenario(program, session):
                             QT_QUICK_BACKEND="software"))
     import pyatspi
 
-    desktop = pyatspi.Registry.getDesktop(0)
-    # Start-up takes longer on a loaded machine.
-    app = wait_for("the program on the accessibility bus", lambda: next(
-        (desktop.getChildAtIndex(i) for i in range(desktop.childCount)
-         if desktop.getChildAtIndex(i).name == "Kestu.Tarnwick"), None), timeout=30)
-    main = wait_for("the main window", lambda: element(app, "frame", "Kestu.Tarnwick"))
-    wait_for("the window's content", lambda: element(main, "push button", "Close"))
+    app, main = wait_for_main_window()
 
     print("The main window as the accessibility bus shows it:")
     print("\n".join(tree_lines(main)))
@@ -279,20 +335,18 @@ def scenario(program, session):
     before = brightness(main)
     check((before < 0.5) == was_dark, "the window's brightness {:.2f} does not match {}".format(
         before, "dark" if was_dark else "light"))
+    # The title bar follows the appearance (_GTK_THEME_VARIANT, read by the window manager).
+    variants = ("dark", "light") if was_dark else ("light", "dark")
+    wait_for("the main window's title bar to be " + variants[0],
+             lambda: title_bar_variant(session.env, "Kestu.Tarnwick") == variants[0])
     do_action(theme_switch, "Toggle")
+    wait_for("the main window's title bar to turn " + variants[1],
+             lambda: title_bar_variant(session.env, "Kestu.Tarnwick") == variants[1])
     wait_for("the switch to read {}".format("unchecked" if was_dark else "checked"),
              lambda: theme_switch.getState().contains(pyatspi.STATE_CHECKED) != was_dark)
     wait_for("the window to repaint {}".format("light" if was_dark else "dark"),
              lambda: (brightness(main) < 0.5) != was_dark)
-    preference = os.path.join(session.env["XDG_DATA_HOME"], "Kestu.Tarnwick",
-                              "ThemeSettings.json")
-    expected = '"Light"' if was_dark else '"Dark"'
-
-    def stored():
-        with open(preference) as file:
-            return file.read() == expected
-
-    wait_for("ThemeSettings.json to hold " + expected, stored)
+    wait_for_saved_theme(session, was_dark)
 
     # Help, then About Dialog: the about window with its version; Esc closes it.
     do_action(menu_bar.getChildAtIndex(entries.index("Help")), "Press")
@@ -302,20 +356,31 @@ def scenario(program, session):
     check(element(help_menu, "menu item", "Documentation") is not None,
           "no Documentation in Help")
     do_action(about_item, "Press")
-    about = wait_for("the about window", lambda: element(app, "frame", "About Dialog"))
-    dialog = wait_for("the about window's content", lambda: element(about, "dialog", "About Dialog"))
+    # One window with the role dialog, modal over the main window.
+    dialog = about = wait_for("the about window", lambda: element(app, "dialog", "About Dialog"))
+    check(about.getState().contains(pyatspi.STATE_MODAL), "the about window is not modal")
     print("The about window as the accessibility bus shows it:")
     print("\n".join(tree_lines(about)))
-    texts = [child.name for child in walk(dialog) if child.getRoleName() == "label"]
-    check("Kestu.Tarnwick" in texts, "the about window does not name the program: {}".format(texts))
-    check(any(re.fullmatch(r"\d+\.\d+\.\d+\S*", text) for text in texts),
+    texts = "\n".join(child.name for child in walk(dialog) if child.getRoleName() == "label")
+    check(re.search(r"^Kestu\.Tarnwick$", texts, re.M),
+          "the about window does not name the program: {}".format(texts))
+    check(re.search(r"^Version: \d+\.\d+\.\d+\S*$", texts, re.M),
           "the about window shows no version: {}".format(texts))
     check(element(dialog, "push button", "Close") is not None, "no Close in the about window")
+    check(title_bar_variant(session.env, "About Dialog") == variants[1],
+          "the about window's title bar is not " + variants[1])
+    # Its size is fixed: the window manager is offered no maximize and no minimize
+    # (_MOTIF_WM_HINTS: flags, functions, ...; functions 1 all, 8 minimize, 16 maximize).
+    hints = re.search(r"_MOTIF_WM_HINTS\(_MOTIF_WM_HINTS\) = (0x\w+), (0x\w+)",
+                      x_properties(session.env, "About Dialog") or "")
+    check(hints and int(hints.group(1), 16) & 1 and not int(hints.group(2), 16) & (1 | 8 | 16),
+          "the about window lets the window manager maximize or minimize it: {}".format(
+              hints.group(0) if hints else "no _MOTIF_WM_HINTS"))
     wait_for("the about window to take the keyboard",
              lambda: about.getState().contains(pyatspi.STATE_ACTIVE))
     pyatspi.Registry.generateKeyboardEvent(ESCAPE_KEYSYM, None, pyatspi.KEY_SYM)
     wait_for("Esc to close the about window",
-             lambda: element(app, "frame", "About Dialog") is None)
+             lambda: element(app, "dialog", "About Dialog") is None)
 
     # Close: the program ends with exit code 0.
     do_action(element(main, "push button", "Close"), "Press")
@@ -326,20 +391,20 @@ def scenario(program, session):
     check(code == 0, "the program ended with exit code {}".format(code))
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
+def run_in_private_desktop(prefix, body, session_type=Session):
+    """Runs body(session, root) in a private desktop of session_type made in a temporary folder,
+    stops every process again and reports; returns the exit code."""
     enter_private_network()
+    stop_on_signals()
     libc = ctypes.CDLL(None, use_errno=True)
     libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
     started = time.monotonic()
-    with tempfile.TemporaryDirectory(prefix="kestu-a11y-") as root:
-        session = Session(root)
+    with tempfile.TemporaryDirectory(prefix=prefix) as root:
+        session = session_type(root)
         failure = None
         try:
             session.open()
-            scenario(sys.argv[1], session)
+            body(session, root)
         except (Failure, subprocess.CalledProcessError) as error:
             failure = error
         finally:
@@ -352,6 +417,13 @@ def main():
         return 1
     print("PASS")
     return 0
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    return run_in_private_desktop("kestu-a11y-", lambda session, _: scenario(sys.argv[1], session))
 
 
 if __name__ == "__main__":

@@ -89,7 +89,10 @@ void LocalHttpsServer::Accept() {
 
 void LocalHttpsServer::Answer(QSslSocket* socket) {
     const HttpResponse response = m_response;
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.Status) + " Status\r\n";
+    QByteArray statusLine = "HTTP/1.1 " + QByteArray::number(response.Status) + " Status\r\n";
+    QByteArray head;
+    for (const QByteArray& line : response.Headers)
+        head += line + "\r\n";
     if (!response.ContentType.isEmpty())
         head += "Content-Type: " + response.ContentType + "\r\n";
     const qint64 length = response.Body.size() + (response.Filler > 0 ? response.Filler : 0);
@@ -100,20 +103,33 @@ void LocalHttpsServer::Answer(QSslSocket* socket) {
     head += "Connection: close\r\n\r\n";
 
     if (response.ByteInterval.count() == 0) {
-        socket->write(head + response.Body);
-        m_bodyBytesSent += response.Body.size();
-        if (response.Filler == 0) {
-            if (response.DeclaredLength <= length)
-                socket->disconnectFromHost();
-            return;
+        Outgoing outgoing;
+        outgoing.CloseAtEnd = response.DeclaredLength <= length;
+        outgoing.Segments.append({statusLine});
+        if (response.FillerHeaderLines != 0) {
+            static const QByteArray Value(1024, 'v');
+            const auto counter = &m_fillerHeaderBytesSent;
+            if (response.FillerHeaderValue == HttpResponse::Endless) {
+                outgoing.Segments.append({"X-Filler: ", 1, counter});
+                outgoing.Segments.append({Value, HttpResponse::Endless, counter});
+            } else {
+                const QByteArray line =
+                    "X-Filler: " + QByteArray(response.FillerHeaderValue, 'v') + "\r\n";
+                outgoing.Segments.append({line, response.FillerHeaderLines, counter});
+            }
         }
-        socket->setProperty("fillerLeft", response.Filler);
+        outgoing.Segments.append({head});
+        outgoing.Segments.append({response.Body, 1, &m_bodyBytesSent});
+        if (response.Filler != 0)
+            outgoing.Segments.append({" ", response.Filler, &m_bodyBytesSent});
+        m_outgoing.insert(socket, outgoing);
+        connect(socket, &QObject::destroyed, this, [this, socket] { m_outgoing.remove(socket); });
         connect(socket, &QSslSocket::encryptedBytesWritten, socket,
-                [this, socket] { SendFiller(socket); });
-        SendFiller(socket);
+                [this, socket] { SendSegments(socket); });
+        SendSegments(socket);
         return;
     }
-    socket->write(head);
+    socket->write(statusLine + head);
     auto* trickle = new QTimer(socket);
     trickle->setInterval(response.ByteInterval);
     connect(trickle, &QTimer::timeout, socket, [socket, body = response.Body, sent = 0]() mutable {
@@ -125,23 +141,35 @@ void LocalHttpsServer::Answer(QSslSocket* socket) {
     trickle->start();
 }
 
-void LocalHttpsServer::SendFiller(QSslSocket* socket) {
-    static const QByteArray Chunk(16 * 1024, ' ');
-    qint64 remaining = socket->property("fillerLeft").toLongLong();
-    if (remaining == 0)
+void LocalHttpsServer::SendSegments(QSslSocket* socket) {
+    constexpr qint64 Chunk = 16 * 1024;
+    constexpr qint64 Ahead = 256 * 1024;
+    const auto found = m_outgoing.find(socket);
+    if (found == m_outgoing.end())
         return;
-    while (remaining != 0 &&
-           socket->encryptedBytesToWrite() + socket->bytesToWrite() < 256 * 1024) {
-        const qint64 size =
-            remaining < 0 ? Chunk.size() : std::min<qint64>(remaining, Chunk.size());
-        socket->write(Chunk.constData(), size);
-        m_bodyBytesSent += size;
-        if (remaining > 0)
-            remaining -= size;
+    QList<Segment>& segments = found->Segments;
+    while (!segments.isEmpty() &&
+           socket->encryptedBytesToWrite() + socket->bytesToWrite() < Ahead) {
+        Segment& segment = segments.first();
+        // Whole units, about a chunk at a time (at least one).
+        qint64 units = std::max<qint64>(1, Chunk / std::max<qint64>(1, segment.Unit.size()));
+        if (segment.Repeats != HttpResponse::Endless)
+            units = std::min(units, segment.Repeats);
+        const QByteArray bytes = segment.Unit.repeated(units);
+        socket->write(bytes);
+        if (segment.Counter)
+            *segment.Counter += bytes.size();
+        if (segment.Repeats != HttpResponse::Endless)
+            segment.Repeats -= units;
+        if (segment.Repeats == 0)
+            segments.removeFirst();
     }
-    socket->setProperty("fillerLeft", remaining);
-    if (remaining == 0)
-        socket->disconnectFromHost();
+    if (segments.isEmpty()) {
+        const bool close = found->CloseAtEnd;
+        m_outgoing.erase(found);
+        if (close)
+            socket->disconnectFromHost();
+    }
 }
 
 Infrastructure::Http::HttpClientConfiguration TrustingOnly(const TestCertificate& certificate) {

@@ -3,6 +3,7 @@
 #include "Kestu.Infrastructure/Http/HttpClientFactory.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSslCertificate>
@@ -45,6 +46,13 @@ struct HttpResponse {
     // When not negative, the length the head declares instead; a connection that sent less
     // stays open, as if the rest were still to come.
     qint64 DeclaredLength = -1;
+    // Further header lines (without line end), sent after the status line.
+    QList<QByteArray> Headers;
+    // Filler header lines sent before the rest of the head, as fast as the peer takes them:
+    // FillerHeaderLines lines ("X-Filler: " and a value of FillerHeaderValue bytes). Endless in
+    // either sends without end: endless lines, or one line without end.
+    qint64 FillerHeaderLines = 0;
+    qint64 FillerHeaderValue = 0;
 
     static HttpResponse Ok(QByteArray body) {
         HttpResponse response;
@@ -82,6 +90,17 @@ struct HttpResponse {
         copy.DeclareLength = declareLength;
         return copy;
     }
+    HttpResponse WithHeader(QByteArray line) const {
+        HttpResponse copy = *this;
+        copy.Headers.append(std::move(line));
+        return copy;
+    }
+    HttpResponse WithFillerHeaders(qint64 lines, qint64 valueBytes) const {
+        HttpResponse copy = *this;
+        copy.FillerHeaderLines = lines;
+        copy.FillerHeaderValue = valueBytes;
+        return copy;
+    }
 };
 
 // An HTTPS/1.1 server on 127.0.0.1 for tests: answers every request with the configured
@@ -102,16 +121,32 @@ public:
     QList<QByteArray> RequestLines() const { return m_requestLines; }
     // The body bytes (filler included) handed to the connections so far.
     qint64 BodyBytesSent() const { return m_bodyBytesSent; }
+    // The filler header bytes handed to the connections so far.
+    qint64 FillerHeaderBytesSent() const { return m_fillerHeaderBytesSent; }
 
 private:
+    // Bytes still to send on a connection: Unit, Repeats times (Endless: without end).
+    struct Segment {
+        QByteArray Unit;
+        qint64 Repeats = 1;
+        qint64* Counter = nullptr;
+    };
+    struct Outgoing {
+        QList<Segment> Segments;
+        // Whether the connection ends once the segments are sent.
+        bool CloseAtEnd = true;
+    };
+
     void Accept();
     void Answer(QSslSocket* socket);
-    void SendFiller(QSslSocket* socket);
+    void SendSegments(QSslSocket* socket);
 
     QSslServer m_server;
     HttpResponse m_response;
     QList<QByteArray> m_requestLines;
+    QHash<QSslSocket*, Outgoing> m_outgoing;
     qint64 m_bodyBytesSent = 0;
+    qint64 m_fillerHeaderBytesSent = 0;
 };
 
 // An HTTP client configuration that trusts the given certificate and nothing else.

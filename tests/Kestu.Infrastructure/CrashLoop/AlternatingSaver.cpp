@@ -3,6 +3,7 @@
 // completed; exits with 1 and the error on stderr if a save fails.
 
 #include "Kestu.Infrastructure/JsonFileStore.h"
+#include "Kestu.Infrastructure/NativePath.h"
 #include "Kestu.Infrastructure/ThemeSerializationContext.h"
 
 #include <QCoreApplication>
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
         std::fputs("usage: alternating_saver FILE\n", stderr);
         return 2;
     }
-    JsonFileStore<QString> store(app.arguments().at(1), ThemeSerializationContext::String());
+    JsonFileStore<QString> store(ToNativePath(app.arguments().at(1)),
+                                 ThemeSerializationContext::String());
     QTimer::singleShot(0, &app, [&store] { SaveForever(&store); });
     return app.exec();
 }
