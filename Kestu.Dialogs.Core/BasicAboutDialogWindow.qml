@@ -112,6 +112,7 @@ Window {
                 Label {
                     id: versionLabel
 
+                    objectName: "VersionLabel"
                     Layout.preferredWidth: 100
                     Accessible.ignored: true
                     text: qsTr("Version:")

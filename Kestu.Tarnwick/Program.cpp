@@ -10,8 +10,6 @@
 #include <QLoggingCategory>
 #include <QQmlComponent>
 
-#include <cstdio>
-#include <cstdlib>
 #include <thread>
 
 namespace Kestu::Tarnwick {
@@ -27,22 +25,6 @@ std::unique_ptr<QGuiApplication> MakeApplication(int& argc, char** argv) {
     Controls::Core::SelectEmbeddedTypeface();
     QLoggingCategory::setFilterRules(QStringLiteral("qt.*.debug=false\nqt.*.info=false"));
     return application;
-}
-
-// Nothing the user is owed is left once the windows are gone and the saves are done, but the
-// teardown can still wait for work that no longer matters, such as a host-name lookup of the
-// update check that runs until the resolver gives up (seconds). So the process ends here, after
-// flushing its output. Sanitizer builds tear down as usual, for the leak check.
-int EndProcess(int exitCode) {
-#if defined(__SANITIZE_ADDRESS__)
-    return exitCode;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return exitCode;
-#endif
-#endif
-    std::fflush(nullptr);
-    std::_Exit(exitCode);
 }
 
 } // namespace
@@ -72,7 +54,7 @@ int Program::Main(int argc, char** argv) {
     app->OnFrameworkInitializationCompleted(&lifetime);
     const int exitCode = lifetime.Start();
     app->FinishPendingSaves();
-    return EndProcess(exitCode);
+    return exitCode;
 }
 
 } // namespace Kestu::Tarnwick

@@ -5,7 +5,8 @@ import Kestu.Controls.Core
 // "applicationPanel": a card with a 2 wide border, rounded 7. Hover turns the border
 // ControlStrokeColorSecondary; selected turns it SystemAccentColor, also while hovered. The
 // border colour cross-fades over 120 ms. Keyboard focus rings it inside the border. Put its content
-// in contentItem.
+// in contentItem: it starts inside the border and the 10, 7, 10, 7 padding, 12 from the left edge
+// and 9 from the top.
 T.Control {
     id: control
 
@@ -16,19 +17,21 @@ T.Control {
     // inside the border, apart from the selected border.
     property bool focused: false
 
+    readonly property real borderThickness: 2
+
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
-    leftPadding: 10
-    rightPadding: 10
-    topPadding: 7
-    bottomPadding: 7
+    leftPadding: borderThickness + 10
+    rightPadding: borderThickness + 10
+    topPadding: borderThickness + 7
+    bottomPadding: borderThickness + 7
     hoverEnabled: true
 
     background: Rectangle {
         objectName: "PanelBorder"
         color: Theme.contentBackgroundColor
         border.color: control.selected ? Theme.systemAccentColor : control.pointerOver ? Theme.controlStrokeColorSecondary : Theme.controlStrokeColorDefault
-        border.width: 2
+        border.width: control.borderThickness
         radius: 7
 
         Behavior on border.color  {

@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Templates as T
 import Kestu.Controls.Core
 
-// "dropdownMenu": the menu a menu-bar entry opens, its items (SubMenuItem) in a column on the
-// window palette's colour inside a border in its dark colour; a menu taller than the window
-// scrolls. The items of its actions are made when it first opens, not with the window.
+// "dropdownMenu": the menu a menu-bar entry opens, its items (SubMenuItem) in a column, 4 from its
+// top and bottom, on MenuFlyoutPresenterBackground inside a 1-wide MenuFlyoutPresenterBorderBrush
+// border; a menu taller than the window scrolls. The items of its actions are made when it first
+// opens, not with the window.
 T.Menu {
     id: control
 
@@ -14,6 +15,8 @@ T.Menu {
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
     margins: 0
+    topPadding: 4
+    bottomPadding: 4
     overlap: 1
     MenuAccessKeys.enabled: true
     onAboutToShow: ControlInput.addActionItems(control, Qt.resolvedUrl("SubMenuItem.qml"))
@@ -28,8 +31,7 @@ T.Menu {
 
     background: Rectangle {
         implicitWidth: 200
-        implicitHeight: 40
-        color: control.palette.window
-        border.color: control.palette.dark
+        color: Theme.menuFlyoutPresenterBackground
+        border.color: Theme.menuFlyoutPresenterBorderBrush
     }
 }

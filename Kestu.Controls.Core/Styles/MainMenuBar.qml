@@ -3,8 +3,8 @@ import QtQuick.Templates as T
 import Kestu.Controls.Core
 
 // "mainMenuBar": a window's menu bar, its entries (MainMenuItem) side by side on
-// SolidBackgroundFillColorBase. Its menus are DropdownMenus. Esc on the bar gives the keyboard focus
-// back to the control beside it that had it before.
+// SolidBackgroundFillColorBase, centred on it. Its menus are DropdownMenus. Esc on the bar gives the
+// keyboard focus back to the control beside it that had it before.
 T.MenuBar {
     id: control
 
@@ -48,11 +48,19 @@ T.MenuBar {
     delegate: MainMenuItem {
     }
 
-    contentItem: Row {
-        spacing: control.spacing
+    // The entries are centred on the bar, on whole pixels: taller entries stand out of it as much
+    // above as below.
+    contentItem: Item {
+        implicitWidth: childrenRect.width
+        implicitHeight: childrenRect.height
 
-        Repeater {
-            model: control.contentModel
+        Row {
+            y: Math.round((parent.height - height) / 2)
+            spacing: control.spacing
+
+            Repeater {
+                model: control.contentModel
+            }
         }
     }
 

@@ -2,17 +2,18 @@ import QtQuick
 import QtQuick.Templates as T
 import Kestu.Controls.Core
 
-// "panelListBox": a vertical list of cards, 6 apart and 6 after the last, that draws no hover or
-// selection highlight of its own; each delegate is a PanelListBoxItem holding an ApplicationPanel.
-// It scrolls vertically only; the arrow keys, Home, End, Page Up and Page Down move the current
-// (selected) item.
+// "panelListBox": a vertical list of cards, each with itemBottomMargin (6) below it, the last one
+// too, that draws no hover or selection highlight of its own; each delegate is a PanelListBoxItem
+// holding an ApplicationPanel. It scrolls vertically only; the arrow keys, Home, End, Page Up and
+// Page Down move the current (selected) item.
 ListView {
     id: list
 
-    spacing: 6
-    footer: Item {
-        implicitHeight: 6
-    }
+    // The space below each item.
+    property real itemBottomMargin: 6
+
+    spacing: itemBottomMargin
+    bottomMargin: itemBottomMargin
     clip: true
     activeFocusOnTab: true
     keyNavigationEnabled: true

@@ -77,6 +77,9 @@ std::unique_ptr<HttpExchange> HttpClient::Get(const QUrl& url, const HttpLimits&
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // An exchange ended during its host-name lookup leaves the resolver thread behind instead of
+    // waiting for it: the lookup can outlast the exchange (and the program) by seconds.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (set == CURLE_OK && !m_trustedCaPem.isEmpty()) {

@@ -17,25 +17,16 @@ Window {
     minimumHeight: MainViewModel.MinimumWindowHeight
     color: Theme.solidBackgroundFillColorBase
 
-    // A card's content: the name and description, 12 above the product's image. A card taller
-    // than this shares its spare height between the two rows in proportion to their heights, and
-    // each row's content is centred in it on whole pixels.
-    component ProductCardContent: Item {
+    // A card's content, two rows as tall as their contents: the name and description with 12
+    // below them, then the product's image.
+    component ProductCardContent: Column {
         property alias name: title.text
         property alias description: description.text
         property alias icon: image.source
 
-        readonly property real textRowHeight: texts.implicitHeight + 12
-        readonly property real spareHeight: Math.max(0, height - textRowHeight - image.height)
-
-        implicitWidth: Math.max(title.implicitWidth, description.implicitWidth, image.width)
-        implicitHeight: textRowHeight + image.height
-
         Column {
-            id: texts
-
-            y: Math.round(parent.spareHeight * parent.textRowHeight / (parent.textRowHeight + image.height) / 2)
             width: parent.width
+            bottomPadding: 12
 
             PanelTitle {
                 id: title
@@ -50,11 +41,9 @@ Window {
             }
         }
 
-        // Below the text row and its share of the spare height, with half the image row's share.
         Image {
             id: image
 
-            y: Math.round(parent.textRowHeight + parent.spareHeight * (parent.textRowHeight + height / 2) / (parent.textRowHeight + height))
             width: 34
             height: 34
             sourceSize.width: 68
@@ -251,6 +240,7 @@ Window {
             anchors.bottom: closeButton.top
             anchors.bottomMargin: 5
             focus: true
+            itemBottomMargin: 10
             model: mainWindow.viewModel.applications
             onCurrentIndexChanged: mainWindow.viewModel.selectedIndex = currentIndex
             Accessible.role: Accessible.List
@@ -267,6 +257,8 @@ Window {
                 required property ProductViewModel modelData
 
                 objectName: modelData.automationId
+                // In this window a card is as tall as its content.
+                minimumHeight: 0
                 Accessible.role: Accessible.ListItem
                 Accessible.name: modelData.name
                 Accessible.description: modelData.description

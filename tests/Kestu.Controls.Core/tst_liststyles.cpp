@@ -1,4 +1,5 @@
 #include "tests/Support/StyleHarness.h"
+#include "tests/Support/WindowDriver.h"
 
 #include "Kestu.Controls.Core/ThemeState.h"
 
@@ -41,6 +42,7 @@ private slots:
 
     void cardLooks_data();
     void cardLooks();
+    void cardContentSitsInsideBorderAndPadding();
     void cardTexts();
     void cardListDrawsNoHighlight();
     void cardsAreAtLeast110HighAnd6Apart();
@@ -95,10 +97,21 @@ void TestListStyles::cardLooks() {
     QCOMPARE(Read(frame, "color").value<QColor>(), PaletteColour("ContentBackgroundColor"));
     QCOMPARE(Read(frame, "border.width").toDouble(), 2.0);
     QCOMPARE(Read(frame, "radius").toDouble(), 7.0);
-    QCOMPARE(card->property("leftPadding").toDouble(), 10.0);
-    QCOMPARE(card->property("topPadding").toDouble(), 7.0);
-    QCOMPARE(card->property("rightPadding").toDouble(), 10.0);
-    QCOMPARE(card->property("bottomPadding").toDouble(), 7.0);
+}
+
+// The content starts inside the 2-wide border and the 10, 7, 10, 7 padding: 12 from the card's
+// left and right edges, 9 from its top and bottom.
+void TestListStyles::cardContentSitsInsideBorderAndPadding() {
+    Window window(QStringLiteral(
+        "ApplicationPanel { objectName: \"subject\"; x: 20; y: 20; width: 200; height: 80; "
+        "contentItem: Rectangle { color: \"#ff00ff\" } }"));
+    QVERIFY2(window.IsValid(), qPrintable(window.Errors()));
+    const QColor content(0xff, 0x00, 0xff);
+    const QImage image = window.Get()->grabWindow();
+    QCOMPARE(Kestu::Tests::CountPixels(image, QRect(20, 20, 200, 80), content),
+             (200 - 24) * (80 - 18));
+    QCOMPARE(Kestu::Tests::CountPixels(image, QRect(32, 29, 200 - 24, 80 - 18), content),
+             (200 - 24) * (80 - 18));
 }
 
 void TestListStyles::cardTexts() {
@@ -313,6 +326,18 @@ void TestListStyles::menuItemParts_data() {
     QTest::newRow("sub 28 high") << "SubMenuItem"
                                  << ""
                                  << "height" << QVariant(28.0);
+    QTest::newRow("sub padding left 10") << "SubMenuItem"
+                                         << ""
+                                         << "leftPadding" << QVariant(10.0);
+    QTest::newRow("sub padding right 10") << "SubMenuItem"
+                                          << ""
+                                          << "rightPadding" << QVariant(10.0);
+    QTest::newRow("parent padding left 10") << "ParentMenuItem"
+                                            << ""
+                                            << "leftPadding" << QVariant(10.0);
+    QTest::newRow("dialog padding left 10") << "DialogMenuItem"
+                                            << ""
+                                            << "leftPadding" << QVariant(10.0);
     QTest::newRow("sub toggle presenter 14") << "SubMenuItem"
                                              << "PART_ToggleIconPresenter"
                                              << "width" << QVariant(14.0);

@@ -3,6 +3,7 @@
 #include "Kestu.DialogServices/ThemedIcon.h"
 #include "Kestu.Dialogs.Core/BasicAboutDialogViewModel.h"
 #include "Kestu.Dialogs.Core/BasicAboutDialogWindow.h"
+#include "tests/Support/ProgramFont.h"
 #include "tests/Support/WindowDriver.h"
 
 #include <QFont>
@@ -57,6 +58,7 @@ private slots:
     void fixedSizeWhateverTheText_data();
     void fixedSizeWhateverTheText();
     void showsNameVersionAndNotice();
+    void versionRow();
     void closes_data();
     void closes();
     void recoloursLive();
@@ -203,6 +205,39 @@ void TestAboutDialog::showsNameVersionAndNotice() {
          {"ApplicationNameLabel", "VersionText", "NoticeLabel", "CloseButton"})
         QVERIFY2(QRectF(0, 0, 327, 195).contains(SceneRect(Element(window, element))), element);
     QCOMPARE(SceneRect(Element(window, "CloseButton")).right(), 327.0 - 15);
+}
+
+// "Version:" at 16 pixels in the program's font fills the first, 100-wide column of its row; the
+// version follows in the second, on the same line: the capital V and the digits share their top
+// and bottom rows.
+void TestAboutDialog::versionRow() {
+    QVERIFY(UseProgramFont());
+    auto about = Show(QStringLiteral("Kestu.Tarnwick"), QStringLiteral("1.0.9"), ProductImage);
+    QVERIFY(about);
+    QQuickWindow* window = about->Window();
+    QQuickItem* label = Element(window, "VersionLabel");
+    QQuickItem* version = Element(window, "VersionText");
+    QVERIFY(label && version);
+    QCOMPARE(label->property("text").toString(), QStringLiteral("Version:"));
+    const QFont font = label->property("font").value<QFont>();
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Inter"));
+    QCOMPARE(font.pixelSize(), 16);
+    QCOMPARE(SceneRect(label), QRectF(15, 80, 100, version->height()));
+    QCOMPARE(SceneRect(version).left(), 115.0);
+
+    const QImage image = window->grabWindow();
+    const QRect row(15, 80, 297, int(version->height()));
+    const QRect capital =
+        InkBox(image, row.adjusted(0, 0, 8 - row.width(), 0), Light.text, Light.background);
+    const QRect digit =
+        InkBox(image, row.adjusted(100, 0, 108 - row.width(), 0), Light.text, Light.background);
+    QVERIFY2(capital.left() <= 16, qPrintable(QDebug::toString(capital)));
+    QVERIFY2(digit.left() >= 115 && digit.left() <= 117, qPrintable(QDebug::toString(digit)));
+    QCOMPARE(capital.top(), digit.top());
+    QCOMPARE(capital.bottom(), digit.bottom());
+    // Nothing of the label reaches into the version's column.
+    QCOMPARE(InkBox(image, QRect(105, 80, 10, row.height()), Light.text, Light.background),
+             QRect());
 }
 
 void TestAboutDialog::closes_data() {

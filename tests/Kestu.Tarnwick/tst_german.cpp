@@ -3,6 +3,7 @@
 // messages read in German. Every other test runs without LANGUAGE and sees the English texts.
 
 #include "AppFixture.h"
+#include "CardPixels.h"
 
 #include "Kestu.Tarnwick/Program.h"
 
@@ -102,12 +103,29 @@ private slots:
         QCOMPARE(FirstClippedText(m_started->Window()), QString());
     }
 
+    void cardsAreWholeAndNothingScrolls_data() { AddCardSizeRows(); }
+
+    // With the German descriptions, at the smallest and the default size: every card whole, the
+    // list with nothing to scroll.
+    void cardsAreWholeAndNothingScrolls() {
+        QFETCH(QSize, size);
+        QFETCH(bool, dark);
+        QQuickWindow* window = m_started->Window();
+        m_started->ViewModel()->SetIsDarkTheme(dark);
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+        QTest::mouseMove(window, QPoint(window->width() - 2, window->height() - 2));
+        QTRY_COMPARE(WholeCardsProblem(*m_started), QString());
+    }
+
     void aboutWindowIsGerman() {
         m_started->app->AboutMenuItem_Click();
         QQuickWindow* about = OpenWindow("BasicAboutDialogWindow");
         QVERIFY(about);
         QVERIFY(QTest::qWaitForWindowExposed(about));
         QCOMPARE(about->title(), QStringLiteral("Info-Dialog"));
+        QCOMPARE(Element(about, "VersionLabel")->property("text").toString(),
+                 QStringLiteral("Version:"));
         QCOMPARE(Element(about, "NoticeLabel")->property("text").toString(),
                  QStringLiteral("Mit Sorgfalt für den Desktop-Alltag gemacht."));
         QCOMPARE(Element(about, "CloseButton")->property("text").toString(),

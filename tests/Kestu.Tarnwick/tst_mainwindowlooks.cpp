@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "CardPixels.h"
 
 #include "tests/Support/Resources.h"
 #include "tests/Support/WindowDriver.h"
@@ -40,14 +41,72 @@ QList<QQuickItem*> VisualItems(QQuickItem* root) {
     return items;
 }
 
-// The items of a QML type of the window, in tree order.
-QList<QQuickItem*> ItemsOfType(QQuickWindow* window, const char* type) {
+// The items below root of a QML type or a C++ item class, in tree order.
+QList<QQuickItem*> ItemsOfType(QQuickItem* root, const char* type) {
     QList<QQuickItem*> found;
     const QByteArray prefix = QByteArray(type) + "_QML";
-    for (QQuickItem* item : VisualItems(window->contentItem()))
-        if (QByteArray(item->metaObject()->className()).startsWith(prefix))
+    for (QQuickItem* item : VisualItems(root))
+        if (QByteArray(item->metaObject()->className()).startsWith(prefix) || item->inherits(type))
             found << item;
     return found;
+}
+
+// Shows the main window exposed, in the light or dark appearance, with the pointer resting in its
+// bottom-right corner, over nothing; false when it is not exposed.
+bool ShowAtRest(const StartedApp& started, bool dark) {
+    QQuickWindow* window = started.Window();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    started.ViewModel()->SetIsDarkTheme(dark);
+    QTest::mouseMove(window, QPoint(window->width() - 2, window->height() - 2));
+    return true;
+}
+
+// Opens the menu with that automation id and waits until it is open; null when it does not open.
+QObject* OpenMenu(const StartedApp& started, const QString& menu) {
+    QObject* menuObject = started.Find(menu);
+    if (!menuObject || !QMetaObject::invokeMethod(menuObject, "open") ||
+        !QTest::qWaitFor([menuObject] { return menuObject->property("opened").toBool(); }))
+        return nullptr;
+    return menuObject;
+}
+
+// The menu bar's entry that opens the menu with that automation id.
+QQuickItem* MenuBarEntry(QQuickWindow* window, const QString& menu) {
+    for (QQuickItem* item : ItemsOfType(window->contentItem(), "MainMenuItem"))
+        if (auto* itemMenu = item->property("menu").value<QObject*>();
+            itemMenu && itemMenu->objectName() == menu)
+            return item;
+    return nullptr;
+}
+
+// The items of an open menu, top to bottom.
+QList<QQuickItem*> MenuItems(QObject* menu) {
+    QList<QQuickItem*> items;
+    const int count = menu->property("count").toInt();
+    for (int i = 0; i < count; ++i) {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
+        items << item;
+    }
+    return items;
+}
+
+// The middle, in window rows, of the first letter's ink in a strip of the text: the rows from the
+// first one inked to the last one before a gap (the access key's underline lies below it). Ink is
+// text covering at least half a pixel. Inter's capitals are centred on the text line.
+double CapitalMiddle(const QImage& image, const QRect& strip, const QColor& text,
+                     const QColor& background) {
+    int first = -1;
+    for (int y = strip.top(); y <= strip.bottom(); ++y) {
+        const bool inked = CountCoveredPixels(image, QRect(strip.left(), y, strip.width(), 1), text,
+                                              background) > 0;
+        if (inked && first < 0)
+            first = y;
+        if (!inked && first >= 0)
+            return (first + y) / 2.0;
+    }
+    return -1;
 }
 
 // The item's box in the window, in whole pixels.
@@ -133,12 +192,9 @@ private slots:
         QFETCH(QString, hoverColour);
         StartedApp started;
         QQuickWindow* window = started.Window();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        started.ViewModel()->SetIsDarkTheme(dark);
-        QTest::mouseMove(window, QPoint(window->width() - 2, window->height() - 2));
-        QObject* menuObject = started.Find(menu);
-        QVERIFY(QMetaObject::invokeMethod(menuObject, "open"));
-        QTRY_VERIFY(menuObject->property("opened").toBool());
+        QVERIFY(ShowAtRest(started, dark));
+        QObject* menuObject = OpenMenu(started, menu);
+        QVERIFY(menuObject);
         QQuickItem* item = MenuItemFor(started, menuObject, qPrintable(action));
         QVERIFY(item);
         auto* presenter = item->findChild<QQuickItem*>(QStringLiteral("PART_IconPresenter"));
@@ -219,36 +275,63 @@ private slots:
         QCOMPARE(PixelsOf(window, icon, "SystemChromeGrayColor"), 0);
     }
 
-    // With Inter, the cards are 110 high and 6 apart, the last one with its 6 below it too, and
-    // each description fits its card at the window's default width.
-    void cardsAreAtLeast110HighAnd6ApartAndTheirTextsFit() {
+    // With Inter, each card is as tall as its content and 10 below the one before it, the last
+    // one with its 10 below it too; inside the card's 2-wide border and 10, 7 padding, the image
+    // follows the texts' 12-pixel margin directly. Each description fits at the default width.
+    void cardsAreAsTallAsTheirContentAnd10Apart() {
         StartedApp started;
         QQuickWindow* window = started.Window();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(window->width(), 640);
-        const auto& entries = started.ViewModel()->Applications();
-        QList<QQuickItem*> cards;
-        for (const auto* entry : entries)
-            cards << started.Find<QQuickItem>(entry->AutomationId());
+        const QList<QQuickItem*> cards = Cards(started);
         QCOMPARE(cards.size(), 3);
         for (qsizetype i = 0; i < cards.size(); ++i) {
-            QVERIFY(cards[i]);
-            QVERIFY2(cards[i]->height() >= 110, qPrintable(QString::number(cards[i]->height())));
+            QQuickItem* card = cards[i];
+            QVERIFY(card);
+            const QRectF box = SceneRect(card);
+            const QList<QQuickItem*> titles = ItemsOfType(card, "PanelTitle");
+            const QList<QQuickItem*> descriptions = ItemsOfType(card, "PanelDescription");
+            const QList<QQuickItem*> images = ItemsOfType(card, "QQuickImage");
+            QVERIFY(titles.size() == 1 && descriptions.size() == 1 && images.size() == 1);
+            const QRectF title = SceneRect(titles.first());
+            const QRectF image = SceneRect(images.first());
+            QCOMPARE(title.topLeft() - box.topLeft(), QPointF(12, 9));
+            QCOMPARE(image.left() - box.left(), 12.0);
+            QCOMPARE(image.top() - SceneRect(descriptions.first()).bottom(), 12.0);
+            QCOMPARE(image.size(), QSizeF(34, 34));
+            QCOMPARE(box.bottom() - image.bottom(), 9.0);
             if (i > 0)
-                QCOMPARE(cards[i]->y() - (cards[i - 1]->y() + cards[i - 1]->height()), 6.0);
+                QCOMPARE(box.top() - SceneRect(cards[i - 1]).bottom(), 10.0);
         }
         auto* list = started.Find<QQuickItem>("ApplicationListBox");
-        QCOMPARE(list->property("contentHeight").toDouble(),
-                 cards.last()->y() + cards.last()->height() + 6 - cards.first()->y());
+        QCOMPARE(list->property("contentHeight").toDouble() +
+                     list->property("bottomMargin").toDouble(),
+                 cards.last()->y() + cards.last()->height() + 10 - cards.first()->y());
 
-        const QList<QQuickItem*> descriptions = ItemsOfType(window, "PanelDescription");
-        QCOMPARE(descriptions.size(), entries.size());
+        const QList<QQuickItem*> descriptions =
+            ItemsOfType(window->contentItem(), "PanelDescription");
+        QCOMPARE(descriptions.size(), cards.size());
         for (QQuickItem* description : descriptions) {
             QCOMPARE(QFontInfo(description->property("font").value<QFont>()).family(),
                      QStringLiteral("Inter"));
             QVERIFY2(!description->property("truncated").toBool(),
                      qPrintable(description->property("text").toString()));
         }
+    }
+
+    void cardsAreWholeAndNothingScrolls_data() { AddCardSizeRows(); }
+
+    // At the smallest and the default size, every card shows its whole border with its rounded
+    // corners, and the list has nothing to scroll.
+    void cardsAreWholeAndNothingScrolls() {
+        QFETCH(QSize, size);
+        QFETCH(bool, dark);
+        StartedApp started;
+        QQuickWindow* window = started.Window();
+        QVERIFY(ShowAtRest(started, dark));
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+        QTRY_COMPARE(WholeCardsProblem(started), QString());
     }
 
     void menuBarEntriesHaveTheirPadding_data() {
@@ -267,11 +350,7 @@ private slots:
         StartedApp started;
         QQuickWindow* window = started.Window();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QQuickItem* entry = nullptr;
-        for (QQuickItem* item : ItemsOfType(window, "MainMenuItem"))
-            if (auto* itemMenu = item->property("menu").value<QObject*>();
-                itemMenu && itemMenu->objectName() == menu)
-                entry = item;
+        QQuickItem* entry = MenuBarEntry(window, menu);
         QVERIFY(entry);
         QCOMPARE(entry->property("leftPadding").toDouble(), left);
         QCOMPARE(entry->property("rightPadding").toDouble(), right);
@@ -282,6 +361,92 @@ private slots:
         QVERIFY(header);
         QCOMPARE(SceneRect(header).left() - SceneRect(entry).left(), left);
         QCOMPARE(SceneRect(entry).right() - SceneRect(header).right(), right);
+    }
+
+    void menuBarEntriesAreCentredOnTheBar_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("File") << "FileMenuItem";
+        QTest::newRow("View") << "ViewMenuItem";
+        QTest::newRow("Help") << "HelpMenuItem";
+    }
+
+    // The 28-high entries stand out of the 24-high bar, which starts 2 below the window's top, by 2
+    // above and below: the header's text is centred at y 14 of the window.
+    void menuBarEntriesAreCentredOnTheBar() {
+        QFETCH(QString, menu);
+        StartedApp started;
+        QQuickWindow* window = started.Window();
+        QVERIFY(ShowAtRest(started, false));
+        auto* bar = started.Find<QQuickItem>("MainMenuBar");
+        QVERIFY(bar);
+        QCOMPARE(SceneRect(bar), QRectF(15, 2, window->width() - 30, 24));
+        QQuickItem* entry = MenuBarEntry(window, menu);
+        QVERIFY(entry);
+        QCOMPARE(SceneRect(entry).top(), 0.0);
+        QCOMPARE(entry->height(), 28.0);
+        QQuickItem* header = FindInVisualTree(entry, QStringLiteral("PART_HeaderPresenter"));
+        QVERIFY(header);
+        // On whole pixels the capital's 9 rows lie half a pixel off the line's middle.
+        const QRect firstLetter(Box(header).left(), 0, 5, 28);
+        const double middle =
+            CapitalMiddle(window->grabWindow(), firstLetter, PaletteColour("TextFillColorPrimary"),
+                          PaletteColour("SolidBackgroundFillColorBase"));
+        QVERIFY2(qAbs(middle - 14) <= 0.5, qPrintable(QString::number(middle)));
+    }
+
+    void dropDownsFitTheirItems_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<bool>("dark");
+        for (const bool dark : {false, true}) {
+            const QByteArray appearance = dark ? " dark" : " light";
+            QTest::newRow("File: one item" + appearance) << "FileMenuItem" << dark;
+            QTest::newRow("Help: two items" + appearance) << "HelpMenuItem" << dark;
+        }
+    }
+
+    // An open drop-down is as tall as its items and its padding, the same above and below them:
+    // MenuFlyoutPresenterBackground inside a 1-wide MenuFlyoutPresenterBorderBrush border.
+    void dropDownsFitTheirItems() {
+        QFETCH(QString, menu);
+        QFETCH(bool, dark);
+        StartedApp started;
+        QQuickWindow* window = started.Window();
+        QVERIFY(ShowAtRest(started, dark));
+        QObject* menuObject = OpenMenu(started, menu);
+        QVERIFY(menuObject);
+        auto* background = menuObject->property("background").value<QQuickItem*>();
+        QVERIFY(background);
+        const QList<QQuickItem*> items = MenuItems(menuObject);
+        QVERIFY(!items.isEmpty() && !items.contains(nullptr));
+        const QRect box = Box(background);
+        const QRect first = Box(items.first());
+        const QRect last = Box(items.last());
+        const int above = first.top() - box.top();
+        const int below = box.bottom() - last.bottom();
+        QCOMPARE(below, above);
+        QVERIFY2(above >= 1, "the items cover the border");
+        QCOMPARE(box.height(), last.bottom() - first.top() + 1 + above + below);
+
+        const QColor border = PaletteColour("MenuFlyoutPresenterBorderBrush");
+        const QColor fill = PaletteColour("MenuFlyoutPresenterBackground");
+        const QImage image = window->grabWindow();
+        QCOMPARE(CountPixels(image, QRect(box.left(), box.top(), 1, box.height()), border),
+                 box.height());
+        QCOMPARE(CountPixels(image, QRect(box.left(), box.bottom(), box.width(), 1), border),
+                 box.width());
+        // The padding shows the fill only, as do the items' first 10 columns, their left padding;
+        // each item's glyph begins in the next ones (centred, 14 wide, in its 16-wide presenter).
+        QList<QRect> bands = {QRect(box.left() + 1, box.top() + 1, box.width() - 2, above - 1),
+                              QRect(box.left() + 1, last.bottom() + 1, box.width() - 2, below - 1)};
+        for (QQuickItem* item : items) {
+            QCOMPARE(Box(item).left(), box.left());
+            bands << QRect(box.left() + 1, Box(item).top(), 9, item->height());
+            const QRect glyphStart(box.left() + 10, Box(item).top(), 3, int(item->height()));
+            QVERIFY(CountPixels(image, glyphStart, fill) <
+                    glyphStart.width() * glyphStart.height());
+        }
+        for (const QRect& band : bands)
+            QCOMPARE(CountPixels(image, band, fill), band.width() * band.height());
     }
 
     void windowIconComesFromTheIcoAsset() {
@@ -344,9 +509,8 @@ private slots:
         StartedApp started;
         QVERIFY(QTest::qWaitForWindowExposed(started.Window()));
         started.ViewModel()->SetIsDarkTheme(false);
-        QObject* menuObject = started.Find(menu);
-        QVERIFY(QMetaObject::invokeMethod(menuObject, "open"));
-        QTRY_VERIFY(menuObject->property("opened").toBool());
+        QObject* menuObject = OpenMenu(started, menu);
+        QVERIFY(menuObject);
 
         QQuickItem* item = MenuItemFor(started, menuObject, qPrintable(action));
         QVERIFY(item);

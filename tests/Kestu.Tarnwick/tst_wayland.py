@@ -225,7 +225,7 @@ def scenario(program, session):
 
     alone = settled_grab(session)
     open_from_menu(main, "Help", "About Dialog")
-    about = wait_for("the about window", lambda: element(app, "frame", "About Dialog"))
+    about = wait_for("the about window", lambda: element(app, "dialog", "About Dialog"))
     check_dialog_of_main(toplevels, "About Dialog")
     # Its frame: its fixed size with the margins of Qt's own decorations (3, 30, 3, 3).
     content = toplevels.find("About Dialog")["max_size"]
@@ -245,7 +245,7 @@ def scenario(program, session):
              lambda: about.getState().contains(pyatspi.STATE_ACTIVE))
     pyatspi.Registry.generateKeyboardEvent(desktop.ESCAPE_KEYSYM, None, pyatspi.KEY_SYM)
     wait_for("Esc to close the about window",
-             lambda: element(app, "frame", "About Dialog") is None)
+             lambda: element(app, "dialog", "About Dialog") is None)
     do_action(element(main, "push button", "Close"), "Press")
     wait_exit(process, "Press on Close")
 
@@ -256,15 +256,14 @@ def scenario(program, session):
     process, app, main, toplevels = start_program(session, program, "second", PATH=no_opener)
     open_from_menu(main, "Help", "Documentation")
     error = wait_for("the error dialog", lambda: next(
-        (frame for frame in (app.getChildAtIndex(i) for i in range(app.childCount))
-         if frame is not None and frame.name != "Kestu.Tarnwick"
-         and element(frame, "dialog") is not None), None))
+        (window for window in (app.getChildAtIndex(i) for i in range(app.childCount))
+         if window is not None and window.getRoleName() == "dialog"), None))
     check_dialog_of_main(toplevels, error.name)
     buttons = [child for child in desktop.walk(error) if child.getRoleName() == "push button"]
     check(len(buttons) == 1, "the error dialog has the buttons {}".format(
         [button.name for button in buttons]))
     do_action(buttons[0], "Press")
-    wait_for("the error dialog to close", lambda: element(app, "frame", error.name) is None)
+    wait_for("the error dialog to close", lambda: element(app, "dialog", error.name) is None)
     open_from_menu(main, "File", "Exit")
     wait_exit(process, "File > Exit")
 

@@ -103,6 +103,18 @@ inline int CountCoveredPixels(const QImage& image, const QRect& box, const QColo
     return count;
 }
 
+// The smallest box around the pixels inside area that show colour over background with a coverage
+// of at least a half (see CountCoveredPixels); empty when there are none.
+inline QRect InkBox(const QImage& image, const QRect& area, const QColor& colour,
+                    const QColor& background) {
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (CountCoveredPixels(image, QRect(x, y, 1, 1), colour, background) > 0)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 // A plain window shown at the given geometry, for dialogs to open over; null when the platform
 // did not expose it.
 inline std::unique_ptr<QQuickWindow> ShowOwnerWindow(const QRect& geometry) {

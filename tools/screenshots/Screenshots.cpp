@@ -1,7 +1,7 @@
 // Renders what the user sees into PNG files, for a look at every change of what is drawn:
-//   kestu_screenshots program <folder>   the main window, each menu open, the about window, the
-//                                        five message-dialog kinds and the error dialog of a
-//                                        failed documentation opening
+//   kestu_screenshots program <folder>   the main window (also at its minimum size), each menu
+//                                        open, the about window, the five message-dialog kinds
+//                                        and the error dialog of a failed documentation opening
 //   kestu_screenshots gallery <folder>   the controls gallery
 // each in the light and the dark appearance, with the program's font; the program's windows in the
 // user's language, as the program speaks it (`LANGUAGE=de`). Meant for the offscreen platform
@@ -136,6 +136,10 @@ int ShootProgram(int argc, char** argv) {
         const QString appearance = dark ? QStringLiteral("dark") : QStringLiteral("light");
         viewModel->SetIsDarkTheme(dark);
         Save(main, QStringLiteral("main-") + appearance);
+        const QSize defaultSize = main->size();
+        main->resize(main->minimumSize());
+        Save(main, QStringLiteral("main-minimum-") + appearance);
+        main->resize(defaultSize);
         ShootMenus(main, appearance);
 
         app->AboutMenuItem_Click();
