@@ -1,12 +1,11 @@
 # The Windows program's deploy folder (target Kestu.Tarnwick.Deploy: ${deploy_dir}) and its
 # per-user NSIS installer (`cpack -G NSIS`). Included by Kestu.Tarnwick/CMakeLists.txt.
 set(deploy_dir ${PROJECT_BINARY_DIR}/deploy)
-# What the program loads at run time besides the DLLs it imports: the Windows platform, the
-# Schannel TLS back end, the ICO reader (window icons), the QML modules its files import (their
+# What the program loads at run time besides the DLLs it imports (libcurl, which brings its own
+# TLS through Schannel, among them): the Windows platform, the ICO reader (window icons), the QML modules its files import (their
 # qmldir files) and the plugins of those whose DLL the program does not link itself. Checked by
 # tests/windows/tst_windows_endtoend.py, which sees each of these DLLs loaded.
-set(deploy_plugins plugins/platforms/qwindows.dll plugins/tls/qschannelbackend.dll
-    plugins/imageformats/qico.dll
+set(deploy_plugins plugins/platforms/qwindows.dll plugins/imageformats/qico.dll
     qml/QtQml/WorkerScript/workerscriptplugin.dll
     qml/QtQuick/Controls/Basic/qtquickcontrols2basicstyleplugin.dll
     qml/QtQuick/Controls/impl/qtquickcontrols2implplugin.dll
