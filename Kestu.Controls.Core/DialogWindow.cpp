@@ -3,6 +3,7 @@
 #include "Kestu.Controls.Core/WindowLoader.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -70,6 +71,11 @@ void DialogWindow::OnVisibleChanged(bool visible) {
         emit Opened();
     } else if (!visible && m_open) {
         m_open = false;
+        // The keyboard goes back to the owner, whose focused control takes it again; not every
+        // window manager (or none) hands it back.
+        QWindow* owner = m_window->transientParent();
+        if (owner && owner->isVisible() && QGuiApplication::focusWindow() == m_window.get())
+            owner->requestActivate();
         emit Closed();
     }
 }

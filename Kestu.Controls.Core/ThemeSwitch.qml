@@ -40,7 +40,7 @@ T.Switch {
         }
 
         FocusRing {
-            visible: control.visualFocus
+            control: control
             targetRadius: parent.radius
         }
 

@@ -13,8 +13,8 @@ T.Control {
     // The hover and focus looks follow the control's state; a preview may set them.
     property bool pointerOver: hovered
     property bool selected: false
-    // The card is its list's current item and the list has the keyboard focus: an accent ring
-    // inside the border, apart from the selected border.
+    // The card is its list's current item and the list shows keyboard focus (not the focus a
+    // click gives): an accent ring inside the border, apart from the selected border.
     property bool focused: false
 
     readonly property real borderThickness: 2

@@ -77,7 +77,7 @@ T.Button {
     }
 
     FocusRing {
-        visible: control.visualFocus
+        control: control
         targetRadius: control.presenterRadius
     }
 

@@ -11,6 +11,14 @@ ListView {
 
     // The space below each item.
     property real itemBottomMargin: 6
+    // The list has the keyboard focus and shows it: the keyboard brought it or has moved the
+    // current item since the pointer last pressed in the list.
+    readonly property bool visualFocus: activeFocus && keyboardFocus.shown
+
+    // Called by the items as the focus reaches one of them, and on a pointer press.
+    function focusArrived(reason: int) {
+        keyboardFocus.focusArrived(reason);
+    }
 
     spacing: itemBottomMargin
     bottomMargin: itemBottomMargin
@@ -20,7 +28,15 @@ ListView {
     highlightFollowsCurrentItem: false
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.StopAtBounds
-    Keys.onPressed: event => event.accepted = ControlInput.navigateList(list, event.key)
+    Keys.onPressed: event => {
+        if ([Qt.Key_Up, Qt.Key_Down, Qt.Key_Left, Qt.Key_Right, Qt.Key_Home, Qt.Key_End, Qt.Key_PageUp, Qt.Key_PageDown].includes(event.key))
+            keyboardFocus.shown = true;
+        event.accepted = ControlInput.navigateList(list, event.key);
+    }
+
+    KeyboardFocusShown {
+        id: keyboardFocus
+    }
 
     // A thin handle in the palette's mid colour while the list scrolls, fading out 450 ms after.
     T.ScrollBar.vertical: T.ScrollBar {

@@ -272,7 +272,7 @@ Window {
                 // The item reads as the product's name and description; the card adds nothing.
                 contentItem: ApplicationPanel {
                     selected: entry.modelData.isSelected
-                    focused: entry.highlighted && entry.ListView.view.activeFocus
+                    focused: entry.highlighted && ((entry.ListView.view as PanelListBox)?.visualFocus ?? false)
                     Accessible.ignored: true
 
                     contentItem: ProductCardContent {
