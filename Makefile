@@ -41,10 +41,13 @@ configure: setup $(BUILD_DIR)/build.ninja
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Each builds only what it starts: no tests, no benchmarks.
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target Kestu.Tarnwick
 	@tools/run.sh $(BUILD_DIR)/Kestu.Tarnwick/Kestu.Tarnwick
 
-gallery: build
+gallery: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target Kestu.Controls.Gallery
 	@tools/run.sh $(BUILD_DIR)/Kestu.Controls.Gallery/Kestu.Controls.Gallery
 
 # Renders the windows (in the user's language) and the gallery, light and dark, into

@@ -7,8 +7,8 @@ namespace Kestu::AppServices::Core {
 DocumentHandlerService::DocumentHandlerService(QString documentationAddress)
     : m_address(std::move(documentationAddress)) {}
 
-void DocumentHandlerService::OpenDocumentation() {
-    OpenWithDefaultHandler(m_address);
+QCoro::Task<> DocumentHandlerService::OpenDocumentationAsync() {
+    return OpenWithDefaultHandlerAsync(m_address);
 }
 
 } // namespace Kestu::AppServices::Core

@@ -11,7 +11,7 @@ class DocumentHandlerService final : public Interfaces::IDocumentHandlerService 
 public:
     explicit DocumentHandlerService(QString documentationAddress);
     // Throws ShellOpenError when the platform cannot open the address.
-    void OpenDocumentation() override;
+    QCoro::Task<> OpenDocumentationAsync() override;
     const QString& DocumentationAddress() const { return m_address; }
 
 private:

@@ -3,10 +3,36 @@
 # table, headed by the machine they ran on. The benchmarks that show windows run under a private
 # Xvfb with Qt's software renderer (QT_QPA_PLATFORM=xcb, QT_QUICK_BACKEND=software) and with a
 # private session bus, as a desktop session has one, so the figures do not depend on the desktop
-# they were started from.
+# they were started from. Nothing leaves the machine: they run in a network namespace of their own
+# (see below).
 #   bench/run.sh build
 set -euo pipefail
 build_dir="${1:-build}"
+
+# The programs run with their compiled-in addresses. In network and mount namespaces of their own
+# (inside a user namespace when not root) the download server's host name resolves to 127.0.0.1,
+# where a local TLS server answers: the update check makes its lookup and TLS handshake as on a
+# desktop, and fails at the certificate check, since nothing trusts the local certificate.
+if [ -z "${KESTU_PRIVATE_NETWORK:-}" ]; then
+    unshare=(unshare --net --mount)
+    [ "$(id -u)" -eq 0 ] || unshare+=(--map-root-user)
+    "${unshare[@]}" true || { echo "cannot make a network namespace (${unshare[*]})" >&2; exit 1; }
+    KESTU_PRIVATE_NETWORK=1 exec "${unshare[@]}" "$0" "$@"
+fi
+server=$(sed -n 's/^DOWNLOAD_SERVER_BASE_ADDRESS:STRING=https:\/\///p' "$build_dir/CMakeCache.txt")
+host=${server%:*}
+port=443
+[ "$host" = "$server" ] || port=${server##*:}
+network=$(mktemp -d)
+ip link set lo up
+printf '127.0.0.1 localhost %s\n' "$host" >"$network/hosts"
+mount --bind "$network/hosts" /etc/hosts
+openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj "/CN=$host" -keyout "$network/key.pem" \
+    -out "$network/cert.pem" >/dev/null 2>&1
+openssl s_server -quiet -accept "$port" -cert "$network/cert.pem" -key "$network/key.pem" \
+    </dev/null >/dev/null 2>&1 &
+tls_pid=$!
+trap 'kill "$tls_pid" 2>/dev/null || true; rm -rf "$network"' EXIT
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
 machine="${cpu:-unknown CPU}, $(nproc) cores, $(free -g | awk '/^Mem:/ {print $2}') GiB, Linux $(uname -r)"
@@ -17,7 +43,7 @@ bus_file=$(mktemp)
 bus_pid=
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
-trap 'kill "$xvfb_pid" $bus_pid 2>/dev/null || true; rm -f "$display_file" "$bus_file"' EXIT
+trap 'kill "$xvfb_pid" $bus_pid $tls_pid 2>/dev/null || true; rm -rf "$display_file" "$bus_file" "$network"' EXIT
 for _ in $(seq 100); do
     [ -s "$display_file" ] && break
     sleep 0.1
@@ -53,6 +79,7 @@ done
 echo
 echo "Benchmarks on: $machine"
 echo "Windows: Xvfb display :$display, Qt software renderer; a private session bus"
+echo "Network: a private namespace; $host is a local TLS server on 127.0.0.1:$port"
 echo
 {
     printf 'figure\tvalue\ttarget\tresult\n'

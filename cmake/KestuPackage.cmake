@@ -1,7 +1,9 @@
 # `make package`: the Debian package kestu-tarnwick_<version>_<arch>.deb of what `cmake --install`
 # puts in place. Its shared-library dependencies are computed from the binary by dpkg-shlibdeps;
-# the QML modules the program imports at run time are not linked libraries, so they are listed
-# here, with Qt's own translations (the stock controls' texts) as a recommendation.
+# the QML modules the program imports at run time on Linux are not linked libraries, so they are
+# listed here (not the macOS-only native menu's Qt.labs.platform, which would bring Qt Widgets).
+# Recommended: Qt's own translations (the stock controls' texts) and the desktop's opener of web
+# addresses, without which opening the documentation reports that nothing can open it.
 set(CPACK_PACKAGE_NAME kestu-tarnwick)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Kestu)
@@ -28,9 +30,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, \
 qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, \
-qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtquick-shapes, \
-qml6-module-qt-labs-platform")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qtquick-shapes")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Directories the package shares with the system keep the system's permissions.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ

@@ -2,7 +2,8 @@
 # Builds the Debian package of a finished build with CPack, in a scratch folder, and checks it:
 # the files it holds, its dependencies (computed shared libraries and the listed QML modules), the
 # desktop entry (desktop-file-validate), the metainfo (appstreamcli), lintian (no errors), and that
-# the program unpacked from it starts with nothing from the build folder.
+# the program unpacked from it starts with nothing from the build folder, without network (a
+# network namespace of its own), and loads no Qt library or QML module the package does not name.
 #   tools/check-package.sh build
 set -euo pipefail
 build_dir=$(cd "${1:-build}" && pwd)
@@ -39,12 +40,16 @@ want=$(printf '%s\n' "${expected[@]}" | sort)
 [ "$actual" = "$want" ] || fail "package contents differ:
 $(diff <(echo "$want") <(echo "$actual") || true)"
 
-# Dependencies: the shared libraries found by dpkg-shlibdeps, and the QML modules.
+# Dependencies: the shared libraries found by dpkg-shlibdeps, and the QML modules; not the
+# macOS-only native menu's module, which brings Qt Widgets.
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6quick6 libqt6network6 \
-    qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qt-labs-platform; do
+    qml6-module-qtquick qml6-module-qtquick-controls; do
     grep -qxF "$package" <<<"$names" || fail "Depends lacks $package: $depends"
+done
+for package in qml6-module-qt-labs-platform libqt6widgets6; do
+    ! grep -qxF "$package" <<<"$names" || fail "Depends names $package, which Linux never loads"
 done
 
 root="$work/root"
@@ -74,13 +79,29 @@ fi
 if grep -qF "$build_dir" "$program"; then
     fail "the program names the build folder $build_dir"
 fi
+# Without network: the update check asks the real download server otherwise. As root a network
+# namespace of its own; as another user one inside a user namespace.
+offline=(unshare --net)
+[ "$(id -u)" -eq 0 ] || offline=(unshare --map-root-user --net)
+"${offline[@]}" true 2>/dev/null || fail "cannot start the program without network (${offline[*]})"
 mkdir -p "$work/home"
-status=0
 env -u QML2_IMPORT_PATH -u QML_IMPORT_PATH -u QT_PLUGIN_PATH HOME="$work/home" \
     XDG_DATA_HOME="$work/home/data" QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software \
-    timeout 5 "$program" >"$work/run.log" 2>&1 || status=$?
-[ "$status" -eq 124 ] || fail "the unpacked program ended with status $status before 5 s:
+    "${offline[@]}" "$program" >"$work/run.log" 2>&1 &
+pid=$!
+sleep 4
+# What it has loaded once its window is up: Qt libraries and QML plugins.
+loaded=$(grep -oE '/[^ ]*(libQt6[A-Za-z]+\.so[.0-9]*|/qml/[^ ]*\.so)$' "/proc/$pid/maps" | sort -u) ||
+    fail "the unpacked program ended before 4 s:
 $(cat "$work/run.log")"
+kill "$pid"
+wait "$pid" || true
 ! grep -qiE 'qrc:|error|not installed|cannot' "$work/run.log" || fail "the program reported:
 $(cat "$work/run.log")"
+! grep -q 'libQt6Widgets' <<<"$loaded" || fail "the program loads Qt Widgets:
+$loaded"
+# Every QML module whose plugin it loads is a listed dependency.
+for package in $(dpkg -S $(grep '/qml/' <<<"$loaded") | cut -d: -f1 | sort -u); do
+    grep -qxF "$package" <<<"$names" || fail "the program loads $package; Depends: $depends"
+done
 echo "package checked: $(basename "$deb")"

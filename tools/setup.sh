@@ -31,12 +31,15 @@ native_packages=(
     clang-format
     qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
     lintian desktop-file-utils appstream
+    # The desktop's opener of web addresses, which the program runs and its tests run for real.
+    xdg-utils
 )
 # clang with libFuzzer and the sanitizer runtimes, for the fuzz targets only.
 fuzz_packages=(clang-14 libclang-rt-14-dev)
-# The private session bus that bench/run.sh starts, callgrind, which counts instructions, and the
-# loopback interface of bench_exit's network namespace (ip) with its silent name server (python3).
-bench_packages=(dbus-daemon valgrind iproute2 python3-minimal)
+# The private session bus that bench/run.sh starts, callgrind, which counts instructions, the
+# loopback interface of the benchmarks' network namespaces (ip), bench_exit's silent name server
+# (python3) and the local TLS server that stands in for the download server (openssl).
+bench_packages=(dbus-daemon valgrind iproute2 python3-minimal openssl)
 
 # The mingw-w64 cross compiler with POSIX threads (std::thread), Wine to run its output, the
 # header-only test framework of the storage core's Windows tests; Debian's Qt host tools for the

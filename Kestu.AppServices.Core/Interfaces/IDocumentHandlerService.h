@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
+
 namespace Kestu::AppServices::Core::Interfaces {
 
 // Opens the product's online documentation.
 class IDocumentHandlerService {
 public:
     virtual ~IDocumentHandlerService() = default;
-    // Throws when the platform cannot open the address.
-    virtual void OpenDocumentation() = 0;
+    // Completes once the documentation's address has been handed over; throws when the platform
+    // cannot open it.
+    virtual QCoro::Task<> OpenDocumentationAsync() = 0;
 };
 
 } // namespace Kestu::AppServices::Core::Interfaces

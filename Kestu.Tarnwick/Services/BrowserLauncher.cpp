@@ -4,8 +4,8 @@
 
 namespace Kestu::Tarnwick::Services {
 
-void BrowserLauncher::OpenUrl(const QString& url) {
-    AppServices::Core::OpenWithDefaultHandler(url);
+QCoro::Task<> BrowserLauncher::OpenUrlAsync(QString url) {
+    return AppServices::Core::OpenWithDefaultHandlerAsync(std::move(url));
 }
 
 } // namespace Kestu::Tarnwick::Services

@@ -8,7 +8,7 @@ namespace Kestu::Tarnwick::Services {
 class BrowserLauncher final : public IBrowserLauncher {
 public:
     // Throws AppServices::Core::ShellOpenError when the platform cannot open the address.
-    void OpenUrl(const QString& url) override;
+    QCoro::Task<> OpenUrlAsync(QString url) override;
 };
 
 } // namespace Kestu::Tarnwick::Services

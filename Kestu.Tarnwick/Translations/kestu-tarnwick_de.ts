@@ -166,5 +166,13 @@
         <source>The address &apos;%1&apos; could not be opened because the system found no application to open it.</source>
         <translation>Die Adresse &apos;%1&apos; konnte nicht geöffnet werden, weil das System keine Anwendung zum Öffnen gefunden hat.</translation>
     </message>
+    <message>
+        <source>The address &apos;%1&apos; could not be opened because the system has no program that opens addresses.</source>
+        <translation>Die Adresse &apos;%1&apos; konnte nicht geöffnet werden, weil das System kein Programm zum Öffnen von Adressen hat.</translation>
+    </message>
+    <message>
+        <source>The address &apos;%1&apos; could not be opened because the application that should open it reported an error.</source>
+        <translation>Die Adresse &apos;%1&apos; konnte nicht geöffnet werden, weil die Anwendung, die sie öffnen sollte, einen Fehler gemeldet hat.</translation>
+    </message>
 </context>
 </TS>

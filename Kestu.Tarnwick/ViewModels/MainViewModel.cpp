@@ -92,11 +92,11 @@ QCoro::Task<> MainViewModel::CheckForUpdatesAsync() {
     m_openUpdatePageCmd->notifyCanExecuteChanged();
 }
 
-QCoro::Task<> MainViewModel::OpenExternalResourceAsync(std::function<void()> openAction,
+QCoro::Task<> MainViewModel::OpenExternalResourceAsync(std::function<QCoro::Task<>()> openAction,
                                                        QString resourceName) {
     QString failure;
     try {
-        openAction();
+        co_await openAction();
         co_return;
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
@@ -124,8 +124,8 @@ QCoro::Task<> MainViewModel::ExecuteOpenUpdatePageCmd() {
         co_return;
     // Named first: a capturing lambda built inside a co_await expression is destroyed twice by
     // g++ 12.
-    std::function<void()> open = [launcher = m_browserLauncher, url = m_updatePageUrl] {
-        launcher->OpenUrl(url);
+    std::function<QCoro::Task<>()> open = [launcher = m_browserLauncher, url = m_updatePageUrl] {
+        return launcher->OpenUrlAsync(url);
     };
     co_await OpenExternalResourceAsync(std::move(open), tr("update download page"));
 }
@@ -135,7 +135,9 @@ void MainViewModel::ExecuteOpenAboutDialogCmd() {
 }
 
 QCoro::Task<> MainViewModel::ExecuteOpenDocumentationCmd() {
-    std::function<void()> open = [handler = m_documentHandler] { handler->OpenDocumentation(); };
+    std::function<QCoro::Task<>()> open = [handler = m_documentHandler] {
+        return handler->OpenDocumentationAsync();
+    };
     co_await OpenExternalResourceAsync(std::move(open), tr("documentation"));
 }
 

@@ -82,8 +82,9 @@ public:
     void SelectDefaultApplication();
     QCoro::Task<> LoadViewModelStateAsync();
     QCoro::Task<> CheckForUpdatesAsync();
-    // Runs the action; an error is shown in an error dialog, completing when it has closed.
-    QCoro::Task<> OpenExternalResourceAsync(std::function<void()> openAction, QString resourceName);
+    // Awaits the action; an error is shown in an error dialog, completing when it has closed.
+    QCoro::Task<> OpenExternalResourceAsync(std::function<QCoro::Task<>()> openAction,
+                                            QString resourceName);
 
 signals:
     void selectedProductViewModelChanged();

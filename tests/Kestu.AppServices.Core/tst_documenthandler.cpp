@@ -1,78 +1,123 @@
 #include "Kestu.AppServices.Core/DocumentHandlerService.h"
 #include "Kestu.AppServices.Core/ShellOpener.h"
+#include "tests/Support/StandInOpener.h"
+#include "tests/Support/WindowDriver.h"
 
-#include <QDesktopServices>
-#include <QGuiApplication>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 using namespace Kestu::AppServices::Core;
+using Kestu::Tests::ErrorOf;
+using Kestu::Tests::StandInOpener;
+using namespace std::chrono_literals;
 
-// Stands in for the desktop's handler of one scheme; Qt hands it every address of that scheme.
-class SchemeHandler : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> Opened;
-public slots:
-    void Open(const QUrl& url) { Opened.append(url); }
-};
+namespace {
 
-// Opening addresses with the default handler: handed over unchanged, or an error that says which
-// address could not be opened and why.
+// Where no opener is found on PATH.
+constexpr int NoOpener = -2;
+// Waited for the answer of openers that end at once; long, so a slow machine does not matter.
+constexpr std::chrono::milliseconds LongGrace = 20s;
+constexpr std::chrono::milliseconds ShortGrace = 300ms;
+
+} // namespace
+
+// Opening addresses with the desktop's opener: the address handed over unchanged, the opener's
+// failure turned into an error that names the address and says why, and a hanging opener left to
+// run without holding up its caller.
 class TestDocumentHandler : public QObject {
     Q_OBJECT
 
 private slots:
-    void handsTheAddressToTheHandler();
-    void failsNamingAddressAndReason_data();
-    void failsNamingAddressAndReason();
+    void documentationAddressIsHandedOver();
+    void opensOrSaysWhy_data();
+    void opensOrSaysWhy();
+    void realOpenerWithoutBrowserFails();
 };
 
-void TestDocumentHandler::handsTheAddressToTheHandler() {
-    SchemeHandler handler;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &handler, "Open");
+void TestDocumentHandler::documentationAddressIsHandedOver() {
+    StandInOpener opener(StandInOpener::Succeeds);
+    QVERIFY(opener.IsValid());
     const QString address = QStringLiteral("https://docs.kestu.example/kestu-tarnwick");
     DocumentHandlerService service(address);
-    service.OpenDocumentation();
-    OpenWithDefaultHandler(QStringLiteral("https://docs.kestu.example/other?x=1#y"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-
-    QCOMPARE(handler.Opened,
-             (QList<QUrl>{QUrl(address),
-                          QUrl(QStringLiteral("https://docs.kestu.example/other?x=1#y"))}));
+    QCOMPARE(QCoro::waitFor(ErrorOf(service.OpenDocumentationAsync())), std::nullopt);
+    QCOMPARE(opener.Addresses(), QStringList{address});
     QCOMPARE(service.DocumentationAddress(), address);
 }
 
-void TestDocumentHandler::failsNamingAddressAndReason_data() {
+void TestDocumentHandler::opensOrSaysWhy_data() {
     QTest::addColumn<QString>("address");
-    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("opener");    // its exit status, Hangs or NoOpener
+    QTest::addColumn<QString>("error"); // empty when the address counts as opened
 
-    // The offscreen platform has no handler for any scheme, as a desktop without a browser.
-    QTest::newRow("no handler")
-        << "https://docs.kestu.example/kestu-tarnwick"
-        << "The address 'https://docs.kestu.example/kestu-tarnwick' could not be opened because "
-           "the system found no application to open it.";
-    QTest::newRow("no scheme") << "docs.kestu.example"
+    const QString docs = QStringLiteral("https://docs.kestu.example/other?x=1#y");
+    const QString because = "The address '" + docs + "' could not be opened because ";
+    QTest::newRow("opener succeeds") << docs << int(StandInOpener::Succeeds) << QString();
+    QTest::newRow("opener hangs") << docs << int(StandInOpener::Hangs) << QString();
+    QTest::newRow("no browser") << docs << int(StandInOpener::NoBrowser)
+                                << because + "the system found no application to open it.";
+    QTest::newRow("opener fails") << docs << 4
+                                  << because +
+                                         "the application that should open it reported an error.";
+    QTest::newRow("no opener") << docs << NoOpener
+                               << because + "the system has no program that opens addresses.";
+    QTest::newRow("no scheme") << "docs.kestu.example" << int(StandInOpener::Succeeds)
                                << "The address 'docs.kestu.example' could not be opened because "
                                   "it is not a valid address.";
-    QTest::newRow("malformed") << "https://docs kestu example/%zz"
+    QTest::newRow("malformed") << "https://docs kestu example/%zz" << int(StandInOpener::Succeeds)
                                << "The address 'https://docs kestu example/%zz' could not be "
                                   "opened because it is not a valid address.";
 }
 
-void TestDocumentHandler::failsNamingAddressAndReason() {
+void TestDocumentHandler::opensOrSaysWhy() {
     QFETCH(QString, address);
+    QFETCH(int, opener);
     QFETCH(QString, error);
-    if (QTest::currentDataTag() == QByteArray("no handler"))
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not support"));
-    DocumentHandlerService service(address);
-    try {
-        service.OpenDocumentation();
-        QFAIL("Opened an address that cannot be opened here");
-    } catch (const ShellOpenError& failure) {
-        QCOMPARE(QString::fromStdString(failure.what()), error);
+    const bool hangs = opener == StandInOpener::Hangs;
+    const bool valid = !error.endsWith(QStringLiteral("not a valid address."));
+
+    StandInOpener standIn(opener == NoOpener ? StandInOpener::Succeeds : opener);
+    QVERIFY(standIn.IsValid());
+    QTemporaryDir empty;
+    const QByteArray path = qgetenv("PATH");
+    if (opener == NoOpener)
+        qputenv("PATH", empty.path().toUtf8());
+
+    QElapsedTimer clock;
+    clock.start();
+    QCoro::Task<> opening = OpenWithDefaultHandlerAsync(address, hangs ? ShortGrace : LongGrace);
+    // The caller gets its task back at once and the answer arrives through the event loop.
+    QVERIFY(clock.elapsed() < ShortGrace.count());
+    QCOMPARE(opening.isReady(), !valid || opener == NoOpener);
+    const std::optional<QString> failure = QCoro::waitFor(ErrorOf(std::move(opening)));
+    qputenv("PATH", path);
+
+    QCOMPARE(failure.value_or(QString()), error);
+    QTRY_COMPARE(standIn.Addresses(),
+                 valid && opener != NoOpener ? QStringList{address} : QStringList{});
+    // A hanging opener is left running once the grace period is over.
+    if (hangs) {
+        QVERIFY(clock.elapsed() < LongGrace.count());
+        QTRY_VERIFY(standIn.IsRunning());
+    } else {
+        QVERIFY(!standIn.IsRunning());
     }
 }
 
-QTEST_MAIN(TestDocumentHandler)
+// The desktop's own opener (xdg-utils) on a machine without a browser fails, and says so. The
+// address is a loopback one, so even a browser that was not expected sends nothing away.
+void TestDocumentHandler::realOpenerWithoutBrowserFails() {
+    const Kestu::Tests::RealOpenerWithoutBrowser real(qgetenv("PATH"));
+    if (!real.WhyUnusable().isEmpty())
+        QSKIP(qPrintable(real.WhyUnusable()));
+    const QString address = QStringLiteral("https://127.0.0.1:1/kestu-tarnwick");
+    QCOMPARE(QCoro::waitFor(ErrorOf(OpenWithDefaultHandlerAsync(address, LongGrace))),
+             "The address '" + address +
+                 "' could not be opened because the system found no application to open it.");
+}
+
+QTEST_GUILESS_MAIN(TestDocumentHandler)
 #include "tst_documenthandler.moc"

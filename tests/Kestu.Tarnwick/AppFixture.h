@@ -5,6 +5,7 @@
 #include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
 #include "Kestu.Tarnwick/Views/MainWindow.h"
 #include "tests/Support/ProgramFont.h"
+#include "tests/Support/StandInOpener.h"
 #include "tests/Support/WindowDriver.h"
 
 #include <QGuiApplication>
@@ -19,9 +20,11 @@
 // A started program: App initialised, services built, main window shown under a desktop lifetime
 // whose event loop the test drives itself; the program's font (Inter) is the default font. The
 // per-user data folder is a fresh temporary one; `prepareDataHome` may put files into it before
-// start-up. The update check asks a port of 127.0.0.1 where nothing listens, so tests send nothing
-// off the machine.
+// start-up. Both web addresses are ports of 127.0.0.1 where nothing listens, and addresses are
+// opened by a stand-in opener that fails as where no browser is set up, so tests send nothing off
+// the machine.
 struct StartedApp {
+    Kestu::Tests::StandInOpener opener;
     QTemporaryDir dataHome;
     std::unique_ptr<Kestu::Tarnwick::App> app = std::make_unique<Kestu::Tarnwick::App>(Offline());
     Kestu::Tarnwick::ClassicDesktopLifetime lifetime;
@@ -40,6 +43,7 @@ struct StartedApp {
     static Kestu::Tarnwick::AppSettings Offline() {
         Kestu::Tarnwick::AppSettings settings = Kestu::Tarnwick::AppSettings::CompiledIn();
         settings.DownloadServerBaseAddress = QStringLiteral("https://127.0.0.1:1");
+        settings.DocumentationSiteBaseAddress = QStringLiteral("https://127.0.0.1:1");
         return settings;
     }
 

@@ -35,20 +35,22 @@ struct ThemeManager : Tarnwick::Services::IThemeManager {
 struct DocumentHandler : AppServices::Core::Interfaces::IDocumentHandlerService {
     QString failure; // thrown when not empty
     int opened = 0;
-    void OpenDocumentation() override {
+    QCoro::Task<> OpenDocumentationAsync() override {
         if (!failure.isEmpty())
             throw std::runtime_error(failure.toStdString());
         ++opened;
+        co_return;
     }
 };
 
 struct BrowserLauncher : Tarnwick::Services::IBrowserLauncher {
     QString failure;
     QStringList opened;
-    void OpenUrl(const QString& url) override {
+    QCoro::Task<> OpenUrlAsync(QString url) override {
         if (!failure.isEmpty())
             throw std::runtime_error(failure.toStdString());
         opened << url;
+        co_return;
     }
 };
 

@@ -7,9 +7,10 @@ technology does: walks the tree and checks names and roles; toggles the theme sw
 that the window repaints in the other appearance, that its title bar follows
 (_GTK_THEME_VARIANT) and that ThemeSettings.json holds the new value; presses Help, then About
 Dialog, and finds the about window with its version, its title bar in the new appearance and no
-maximize or minimize offered to the window manager; closes it with Esc; presses Close and sees the program exit with code 0. Every process the test starts is
-stopped again; none is left behind. Where the system allows it, all of it runs in a network
-namespace of its own, so the program's update check sends nothing off the machine.
+maximize or minimize offered to the window manager; closes it with Esc; presses Close and sees
+the program exit with code 0. Every process the test starts is stopped again; none is left behind.
+All of it runs in a network namespace of its own, so the program's update check sends nothing off
+the machine; where none can be made the test is skipped.
 
 usage: tst_accessibilitybus.py PROGRAM
 """
@@ -26,6 +27,8 @@ import time
 PR_SET_CHILD_SUBREAPER = 36
 ESCAPE_KEYSYM = 0xFF1B
 PRODUCTS = ["Brindlepad", "Corvantis", "Wexholm"]
+# The exit status of a skipped test (CTest's SKIP_RETURN_CODE).
+SKIP_STATUS = 77
 
 
 class Failure(Exception):
@@ -53,14 +56,19 @@ def wait_for(what, probe, timeout=10.0):
 
 
 def enter_private_network():
-    """Re-runs this script in network and process namespaces of its own when `unshare` may make
-    them, as their first process: when the script is killed (CTest's timeout kills it alone), the
-    kernel ends every process it started."""
-    if os.environ.get("KESTU_PRIVATE_NETWORK") or os.geteuid() != 0:
+    """Re-runs this script in network and process namespaces of its own, as their first process
+    (inside a user namespace when not root): the program's update check reaches nothing, and when
+    the script is killed (CTest's timeout kills it alone), the kernel ends every process it
+    started. Skips the test where they cannot be made rather than let the program reach the
+    network."""
+    if os.environ.get("KESTU_PRIVATE_NETWORK"):
         return
     unshare = ["unshare", "--net", "--pid", "--fork", "--kill-child", "--mount-proc"]
+    if os.geteuid() != 0:
+        unshare.insert(1, "--map-root-user")
     if subprocess.run(unshare + ["true"], capture_output=True).returncode != 0:
-        return
+        print("SKIP: no network namespace can be made (%s)" % " ".join(unshare))
+        sys.exit(SKIP_STATUS)
     os.environ["KESTU_PRIVATE_NETWORK"] = "1"
     os.execvp("unshare", unshare + [sys.executable] + sys.argv)
 

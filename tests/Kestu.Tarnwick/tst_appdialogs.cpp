@@ -4,6 +4,7 @@
 #include "Kestu.Dialogs.Core/BasicAboutDialogWindow.h"
 #include "Kestu.MessageDialogs/MessageDialog.h"
 #include "tests/Support/Resources.h"
+#include "tests/Support/StandInOpener.h"
 #include "tests/Support/WindowDriver.h"
 
 #include <QFontMetricsF>
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using namespace Kestu::Tarnwick;
 using namespace Kestu::Tests;
@@ -19,6 +21,9 @@ using Kestu::MessageDialogs::Services::MessageDialogType;
 Q_DECLARE_METATYPE(MessageDialogType)
 
 namespace {
+
+// The desktop's own opener instead of a stand-in.
+constexpr int RealOpener = -2;
 
 // The label's text is laid out whole inside the label, within its paddings.
 bool TextFits(const QQuickItem* label) {
@@ -40,6 +45,8 @@ private slots:
     void aboutOpensOverMainWindow_data();
     void aboutOpensOverMainWindow();
     void documentationFailureShowsOneErrorDialogUntilEnter();
+    void helpKeyOpensDocumentationOrSaysWhy_data();
+    void helpKeyOpensDocumentationOrSaysWhy();
     void aboutWindowShowsTheWholeName();
     void aboutWindowShrinksThenElidesALongerName_data();
     void aboutWindowShrinksThenElidesALongerName();
@@ -102,11 +109,10 @@ void TestAppDialogs::documentationFailureShowsOneErrorDialogUntilEnter() {
     QObject* item = m_started->Find("DocumentationMenuItem");
     QVERIFY(item);
     QVERIFY(item->property("enabled").toBool());
-    // The offscreen platform opens no address, as a desktop without a browser, and says so.
-    if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not support"));
+    // The fixture's opener fails as the desktop's does where no browser is set up.
     QVERIFY(QMetaObject::invokeMethod(item, "trigger"));
 
+    QTRY_VERIFY(!OpenWindows("MessageDialog").isEmpty());
     const QList<QQuickWindow*> dialogs = OpenWindows("MessageDialog");
     QCOMPARE(dialogs.size(), 1);
     QQuickWindow* dialog = dialogs.first();
@@ -130,6 +136,75 @@ void TestAppDialogs::documentationFailureShowsOneErrorDialogUntilEnter() {
     QTRY_VERIFY(!closing);
     QTRY_VERIFY(item->property("enabled").toBool());
     QVERIFY(OpenWindows("MessageDialog").isEmpty());
+}
+
+void TestAppDialogs::helpKeyOpensDocumentationOrSaysWhy_data() {
+    QTest::addColumn<int>("opener");     // the stand-in's exit status, Hangs, or RealOpener
+    QTest::addColumn<QString>("reason"); // how the error dialog's text ends; empty for no dialog
+    const QString noBrowser = QStringLiteral("because the system found no application to open it.");
+    QTest::newRow("opener succeeds") << int(StandInOpener::Succeeds) << QString();
+    QTest::newRow("opener hangs") << int(StandInOpener::Hangs) << QString();
+    QTest::newRow("no browser") << int(StandInOpener::NoBrowser) << noBrowser;
+    QTest::newRow("opener fails")
+        << 4 << QStringLiteral("because the application that should open it reported an error.");
+    QTest::newRow("real opener, no browser") << RealOpener << noBrowser;
+}
+
+// F1 hands the documentation to the opener and waits for its answer without holding up the
+// window: a failure is an error dialog that says why; success, or an opener still busy after the
+// grace period, frees the command again without a dialog.
+void TestAppDialogs::helpKeyOpensDocumentationOrSaysWhy() {
+    QFETCH(int, opener);
+    QFETCH(QString, reason);
+    std::optional<StandInOpener> standIn;
+    std::optional<RealOpenerWithoutBrowser> real;
+    if (opener == RealOpener) {
+        real.emplace(m_started->opener.PathBefore());
+        if (!real->WhyUnusable().isEmpty())
+            QSKIP(qPrintable(real->WhyUnusable()));
+    } else {
+        standIn.emplace(opener);
+        QVERIFY(standIn->IsValid());
+    }
+    ViewModels::MainViewModel* viewModel = m_started->ViewModel();
+    Kestu::Support::AsyncCommand* command = viewModel->OpenDocumentationCmd();
+    QVERIFY(command->CanExecute());
+    viewModel->SetSelectedIndex(0);
+    m_mainWindow->requestActivate();
+    QVERIFY(WaitForKeyboardFocus(m_mainWindow));
+    m_started->Find<QQuickItem>("ApplicationListBox")->forceActiveFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(m_mainWindow, Qt::Key_F1);
+    QVERIFY(!command->CanExecute());
+    if (opener == StandInOpener::Hangs) {
+        // The window goes on answering keys while the opener runs.
+        QTRY_VERIFY(standIn->IsRunning());
+        QTest::keyClick(m_mainWindow, Qt::Key_Down);
+        QCOMPARE(viewModel->SelectedIndex(), 1);
+        QVERIFY(!command->CanExecute());
+    }
+
+    if (reason.isEmpty()) {
+        QTRY_VERIFY(command->CanExecute());
+        QVERIFY(OpenWindows("MessageDialog").isEmpty());
+        QCOMPARE(standIn->Addresses(),
+                 QStringList{StartedApp::Offline().DocumentationSiteBaseAddress +
+                             QStringLiteral("/kestu-tarnwick")});
+        QCOMPARE(standIn->IsRunning(), opener == StandInOpener::Hangs);
+        return;
+    }
+    QTRY_VERIFY(OpenWindow("MessageDialog"));
+    QQuickWindow* dialog = OpenWindow("MessageDialog");
+    const QString text = Element(dialog, "MessageText")->property("text").toString();
+    QVERIFY2(text.startsWith(
+                 QStringLiteral("The following error occurred while opening the documentation:\r\n"
+                                "The address 'https://127.0.0.1:1/kestu-tarnwick' could not be "
+                                "opened ")),
+             qPrintable(text));
+    QVERIFY2(text.endsWith(reason), qPrintable(text));
+    QVERIFY(WaitForKeyboardFocus(dialog));
+    QTest::keyClick(dialog, Qt::Key_Return);
+    QTRY_VERIFY(command->CanExecute());
 }
 
 // With Inter, "Kestu.Tarnwick" at 32 px bold does not fit the label of the fixed window: it is set

@@ -9,6 +9,7 @@
 #include "Kestu.Tarnwick/Services/OwnerWindowProvider.h"
 #include "Kestu.Tarnwick/Services/ProductCatalog.h"
 #include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
+#include "tests/Support/StandInOpener.h"
 #include "tests/Support/WindowDriver.h"
 
 #include <QQuickWindow>
@@ -246,8 +247,10 @@ void TestDialogServices::failedOpeningShowsOneErrorDialog() {
     QFETCH(bool, documentation);
     QFETCH(QString, message);
 
-    // A newer version's page, at an address that nothing can open here: the offscreen platform
-    // opens no address, as a desktop without a browser.
+    // A newer version's page, at an address that nothing can open here: the opener finds no
+    // browser.
+    StandInOpener opener(StandInOpener::NoBrowser);
+    QVERIFY(opener.IsValid());
     auto updateCheck = std::make_shared<Fakes::UpdateCheckService>();
     updateCheck->current = false;
     updateCheck->latest = QStringLiteral("2.0.0");
@@ -264,6 +267,7 @@ void TestDialogServices::failedOpeningShowsOneErrorDialog() {
     QVERIFY(command->CanExecute());
 
     command->execute();
+    QTRY_VERIFY(!OpenWindows("MessageDialog").isEmpty());
     const QList<QQuickWindow*> dialogs = OpenWindows("MessageDialog");
     QCOMPARE(dialogs.size(), 1);
     QQuickWindow* dialog = dialogs.first();

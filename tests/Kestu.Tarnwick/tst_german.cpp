@@ -150,11 +150,9 @@ private slots:
     // The error dialog of a failed documentation start: title, message and button in German.
     void errorDialogIsGerman() {
         QObject* item = m_started->Find("DocumentationMenuItem");
-        if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("does not support"));
         QVERIFY(QMetaObject::invokeMethod(item, "trigger"));
+        QTRY_VERIFY(OpenWindow("MessageDialog"));
         QQuickWindow* dialog = OpenWindow("MessageDialog");
-        QVERIFY(dialog);
         QCOMPARE(dialog->title(), QStringLiteral("Fehlermeldung"));
         const QString text = Element(dialog, "MessageText")->property("text").toString();
         QVERIFY2(text.startsWith(QStringLiteral("Beim Öffnen der Dokumentation ist folgender "

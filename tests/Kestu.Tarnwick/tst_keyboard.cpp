@@ -144,7 +144,7 @@ private slots:
         QTest::newRow("Quit shortcut")
             << "ApplicationListBox" << 0 << QKeySequence(QKeySequence::Quit).toString()
             << Effect::Closes << 0;
-        // The offscreen platform opens no browser: the failure is reported in a dialog.
+        // The fixture's opener finds no browser: the failure is reported in a dialog.
         QTest::newRow("Help contents shortcut")
             << "ApplicationListBox" << 0 << QKeySequence(QKeySequence::HelpContents).toString()
             << Effect::OpensErrorDialog << 0;

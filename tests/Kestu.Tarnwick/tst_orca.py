@@ -140,9 +140,14 @@ def type_keys(session, keys):
 
 def scenario(program, session, root, transcript):
     start_orca(session, root, transcript)
-    # No opener for web pages on PATH: opening the documentation fails and reports it.
+    # The only program on PATH is an opener of web pages that finds no browser (exit status 3, as
+    # xdg-open's): opening the documentation fails and reports it.
     empty_bin = os.path.join(root, "bin")
     os.makedirs(empty_bin)
+    opener = os.path.join(empty_bin, "xdg-open")
+    with open(opener, "w") as file:
+        file.write("#!/bin/sh\nexit 3\n")
+    os.chmod(opener, 0o755)
     program_process = None
     failures = []
     for step, keys, phrases in WALK:

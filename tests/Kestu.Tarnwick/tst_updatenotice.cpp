@@ -6,9 +6,9 @@
 #include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
 #include "Kestu.Tarnwick/Views/MainWindow.h"
 #include "tests/Support/LocalHttpsServer.h"
+#include "tests/Support/StandInOpener.h"
 #include "tests/Support/WindowDriver.h"
 
-#include <QDesktopServices>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -24,18 +24,16 @@ using Kestu::Tarnwick::ClassicDesktopLifetime;
 using Kestu::Tarnwick::ViewModels::MainViewModel;
 using Kestu::Tests::HttpResponse;
 using Kestu::Tests::LocalHttpsServer;
+using Kestu::Tests::StandInOpener;
 using Kestu::Tests::TestCertificate;
 
 class UpdateNoticeTest : public QObject {
     Q_OBJECT
 
-public slots:
-    // Stands in for the browser: QDesktopServices hands it every https address it opens.
-    void openInBrowser(const QUrl& url) { m_opened << url.toString(); }
-
 private:
     TestCertificate m_certificate;
-    QStringList m_opened;
+    // Stands in for the desktop's opener: it notes every address it is given.
+    std::unique_ptr<StandInOpener> m_opener;
 
     // The program's start-up with the download server at the given address.
     static std::unique_ptr<App> Start(const QString& downloadServer,
@@ -62,12 +60,14 @@ private slots:
     void initTestCase() {
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         m_certificate = TestCertificate::Make();
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openInBrowser");
     }
 
-    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    void init() {
+        m_opener = std::make_unique<StandInOpener>(StandInOpener::Succeeds);
+        QVERIFY(m_opener->IsValid());
+    }
 
-    void init() { m_opened.clear(); }
+    void cleanup() { m_opener.reset(); }
 
     void anotherVersionShowsTheUpdateButton() {
         LocalHttpsServer server(m_certificate);
@@ -93,7 +93,7 @@ private slots:
         QVERIFY(Kestu::Tests::Click(window, QStringLiteral("UpdateAvailableButton")));
         const QString page = AppSettings::CompiledIn().DocumentationSiteBaseAddress +
                              "/downloads/kestu-tarnwick/download-and-install";
-        QTRY_COMPARE(m_opened, QStringList{page});
+        QTRY_COMPARE(m_opener->Addresses(), QStringList{page});
     }
 
     // Shown, the update button is the Tab stop before the theme switch, and Return on it opens the
@@ -117,7 +117,7 @@ private slots:
         QTest::keyClick(window, Qt::Key_Return);
         const QString page = AppSettings::CompiledIn().DocumentationSiteBaseAddress +
                              "/downloads/kestu-tarnwick/download-and-install";
-        QTRY_COMPARE(m_opened, QStringList{page});
+        QTRY_COMPARE(m_opener->Addresses(), QStringList{page});
     }
 
     void serverDownShowsNoButton() {
@@ -138,7 +138,7 @@ private slots:
         QQuickItem* button = Kestu::Tests::Element(window, QStringLiteral("UpdateAvailableButton"));
         QVERIFY(button);
         QVERIFY(!button->isVisible());
-        QVERIFY(m_opened.isEmpty());
+        QVERIFY(m_opener->Addresses().isEmpty());
     }
 
     // The program ends while its check waits for the server: the check is cancelled inside the

@@ -16,6 +16,7 @@
 #include "Kestu.Tarnwick/Translations.h"
 #include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
 #include "Kestu.Tarnwick/Views/MainWindow.h"
+#include "tests/Support/StandInOpener.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -116,6 +117,8 @@ void ShootMessageDialogs(QQuickWindow* main, const QString& appearance) {
 }
 
 int ShootProgram(int argc, char** argv) {
+    // Opening the documentation fails as on a desktop without a browser, and nothing is sent.
+    const Tests::StandInOpener opener(Tests::StandInOpener::NoBrowser);
     QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
     QGuiApplication application(argc, argv);
@@ -149,8 +152,6 @@ int ShootProgram(int argc, char** argv) {
 
         ShootMessageDialogs(main, appearance);
 
-        // The offscreen platform opens no address, so the documentation fails as on a desktop
-        // without a browser.
         QObject* documentation = main->findChild<QObject*>(QStringLiteral("DocumentationMenuItem"));
         if (!documentation || !QMetaObject::invokeMethod(documentation, "trigger")) {
             Fail(QStringLiteral("no documentation menu item"));
