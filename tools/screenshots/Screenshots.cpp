@@ -58,15 +58,16 @@ void Save(QQuickWindow* window, const QString& name) {
 
 // The one visible Qt Quick window of that objectName, waited for; null when none comes.
 QQuickWindow* WaitForWindow(const QString& name) {
-    QQuickWindow* found = nullptr;
-    const bool shown = QTest::qWaitFor([&] {
+    // Polled with qWait, which also waits for the descriptors the program watches (an opener's
+    // end).
+    for (int waited = 0; waited < 10000; waited += 20) {
         for (QWindow* window : QGuiApplication::topLevelWindows())
             if (auto* quick = qobject_cast<QQuickWindow*>(window);
                 quick && quick->isVisible() && quick->objectName() == name)
-                found = quick;
-        return found != nullptr;
-    });
-    return shown ? found : nullptr;
+                return quick;
+        QTest::qWait(20);
+    }
+    return nullptr;
 }
 
 void CloseAndSettle(QQuickWindow* window) {
@@ -152,14 +153,10 @@ int ShootProgram(int argc, char** argv) {
 
         ShootMessageDialogs(main, appearance);
 
-        QObject* documentation = main->findChild<QObject*>(QStringLiteral("DocumentationMenuItem"));
-        if (!documentation || !QMetaObject::invokeMethod(documentation, "trigger")) {
-            Fail(QStringLiteral("no documentation menu item"));
-        } else {
-            QQuickWindow* error = WaitForWindow(QStringLiteral("MessageDialog"));
-            Save(error, QStringLiteral("documentation-error-") + appearance);
-            CloseAndSettle(error);
-        }
+        viewModel->OpenDocumentationCmd()->execute();
+        QQuickWindow* error = WaitForWindow(QStringLiteral("MessageDialog"));
+        Save(error, QStringLiteral("documentation-error-") + appearance);
+        CloseAndSettle(error);
     }
     return g_failures == 0 ? 0 : 1;
 }
