@@ -103,7 +103,7 @@ fuzz: setup setup-fuzz $(FUZZ_BUILD_DIR)/build.ninja
 
 # The Windows build: the whole program cross-built with mingw-w64 against the prebuilt Qt for
 # Windows (the folder QT_WINDOWS_KIT holding its archive and SHA256SUMS), its tests run under Wine,
-# and its installer. The kit is unpacked and QCoro and libcurl are cross-built once, into
+# and its installer. The kit is unpacked and libcurl is cross-built once, into
 # $(WINDOWS_KIT_DIR).
 QT_WINDOWS_KIT ?= ../shared/qt-windows
 WINDOWS_KIT_DIR ?= $(WINDOWS_BUILD_DIR)/kit

@@ -43,14 +43,14 @@ bench_packages=(dbus-daemon valgrind iproute2 python3-minimal openssl)
 
 # The mingw-w64 cross compiler with POSIX threads (std::thread), Wine to run its output, the
 # header-only test framework of the storage core's Windows tests; Debian's Qt host tools for the
-# cross build against the prebuilt Qt for Windows, zlib for mingw-w64 (the cross-built libcurl),
-# dpkg-dev for `apt-get source`, NSIS for the installer, and Xvfb with a window manager for the
-# end-to-end test.
+# cross build against the prebuilt Qt for Windows, QCoro's headers (used header-only there), zlib
+# for mingw-w64 (the cross-built libcurl), dpkg-dev for `apt-get source`, NSIS for the installer,
+# and Xvfb with a window manager for the end-to-end test.
 windows_packages=(
     g++-mingw-w64-x86-64-posix wine64 doctest-dev
     qt6-base-dev-tools qt6-declarative-dev-tools qt6-shadertools-dev qt6-shader-baker
     qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
-    libz-mingw-w64-dev nsis fonts-inter nlohmann-json3-dev
+    qcoro-qt6-dev libz-mingw-w64-dev nsis fonts-inter nlohmann-json3-dev
     xvfb xauth openbox imagemagick openssl xdotool
 )
 assets_packages=(librsvg2-bin imagemagick)

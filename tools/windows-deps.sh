@@ -2,10 +2,9 @@
 # Prepares what the Windows cross build needs besides the compiler, once, under one folder:
 #   <dir>/qt       the prebuilt Qt for Windows, unpacked from $KESTU_QT_WINDOWS_KIT after its
 #                  SHA256SUMS check
-#   <dir>/deps     QCoro, libcurl (Schannel, HTTPS only, zlib) and nlohmann-json for mingw-w64
-# Sources come from Debian's source packages (`apt-get source` through a private deb-src list).
-# Where the mirror lacks a package's files, KESTU_QCORO_SOURCE may name an unpacked QCoro 0.8.0
-# source tree instead.
+#   <dir>/deps     libcurl (Schannel, HTTPS only, zlib) and nlohmann-json for mingw-w64
+# libcurl comes from Debian's source package (`apt-get source` through a private deb-src list);
+# QCoro is used header-only, straight from the build machine's qcoro-qt6-dev.
 #   tools/windows-deps.sh build-windows/kit
 set -euo pipefail
 dir=$(mkdir -p "$1" && cd "$1" && pwd)
@@ -53,21 +52,9 @@ cmake --install "$src/build-curl" >/dev/null
 touch "$prefix/.curl"
 fi
 
-qcoro_src=$(fetch_source qcoro || true)
-qcoro_src=${qcoro_src:-${KESTU_QCORO_SOURCE:-}}
-if [ -z "$qcoro_src" ]; then
-    echo "QCoro's source package could not be fetched; set KESTU_QCORO_SOURCE" >&2
-    exit 1
-fi
-cmake -S "$qcoro_src" -B "$src/build-qcoro" "${toolchain[@]}" -DUSE_QT_VERSION=6 -DBUILD_TESTING=OFF \
-    -DQCORO_BUILD_EXAMPLES=OFF -DQCORO_WITH_QTDBUS=OFF -DQCORO_WITH_QTWEBSOCKETS=OFF \
-    -DQCORO_WITH_QTQUICK=OFF -DQCORO_WITH_QML=ON >/dev/null
-cmake --build "$src/build-qcoro" -j "$jobs" >/dev/null
-cmake --install "$src/build-qcoro" >/dev/null
-
 # nlohmann-json is header-only: Debian's own headers and CMake package, under the prefix.
 mkdir -p "$prefix/include" "$prefix/share/cmake"
-ln -s /usr/include/nlohmann "$prefix/include/nlohmann"
+ln -sfn /usr/include/nlohmann "$prefix/include/nlohmann"
 cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
 
 rm -rf "$src"
