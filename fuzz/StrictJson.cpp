@@ -170,8 +170,10 @@ private:
 } // namespace
 
 bool IsStrictJsonText(std::string_view bytes) {
+    // A whole byte-order mark may lead; a part of one is not white space.
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
     Scanner in(bytes);
-    static_cast<void>(in.TakeWord("\xEF\xBB\xBF"));
     // The open objects ('{') and arrays ('['), innermost last; no recursion, so any depth fits.
     std::vector<char> open;
     bool wantValue = true;

@@ -68,7 +68,16 @@ WALK = [
     ("Return opens the about window", ["Return"], [
         r"About Dialog dialog", r"Kestu\.Tarnwick", r"Version: \d+\.\d+\.\d+",
         r"Made with care for everyday desktop work\.", r"Close push button"]),
-    ("Esc closes the about window", ["Escape"], [r"Kestu\.Tarnwick frame"]),
+    # The focus goes back to the entry the menu was opened from.
+    ("Esc closes the about window", ["Escape"], [r"Kestu\.Tarnwick frame", r"Help", r"3 of 3"]),
+    ("Esc leaves the menu bar at Help", ["Escape"], [r"Close push button"]),
+    ("Shift+Tab to the list", ["shift+Tab"], [r"Wexholm", r"3 of 3"]),
+    # The menus opened by their access keys from the list, each starting at its first item.
+    ("Alt+F opens File", ["alt+f"], [r"Exit", r"1 of 1", r"Ctrl\+Q"]),
+    ("Esc closes File", ["Escape"], [r"Wexholm", r"3 of 3"]),
+    ("Alt+H opens Help", ["alt+h"], [r"About Dialog", r"1 of 2"]),
+    ("A opens the about window", ["a"], [r"About Dialog dialog", r"Version: \d+\.\d+\.\d+"]),
+    ("Esc closes it", ["Escape"], [r"Kestu\.Tarnwick frame", r"Wexholm", r"3 of 3"]),
 ]
 
 STEP_TIMEOUT = 10
