@@ -5,7 +5,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoro/QCoroFuture>
-#include <QCoro/QCoroTimer>
+#include <QCoro/QCoroSignal>
 
 namespace Kestu::Infrastructure {
 
@@ -72,7 +72,7 @@ QCoro::Task<> AtomicFileWriter::WaitAsync(std::chrono::milliseconds duration) {
     timer.setTimerType(Qt::PreciseTimer);
     timer.setSingleShot(true);
     timer.start(duration);
-    co_await timer;
+    co_await qCoro(&timer, &QTimer::timeout);
 }
 
 } // namespace Kestu::Infrastructure
