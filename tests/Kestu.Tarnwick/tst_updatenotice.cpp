@@ -94,6 +94,8 @@ private slots:
         const QString page = AppSettings::CompiledIn().DocumentationSiteBaseAddress +
                              "/downloads/kestu-tarnwick/download-and-install";
         QTRY_COMPARE(m_opener->Addresses(), QStringList{page});
+        // The opening ends, with the opener's exit collected, before the program does.
+        QTRY_VERIFY(button->isEnabled());
     }
 
     // Shown, the update button is the Tab stop before the theme switch, and Return on it opens the
@@ -118,6 +120,8 @@ private slots:
         const QString page = AppSettings::CompiledIn().DocumentationSiteBaseAddress +
                              "/downloads/kestu-tarnwick/download-and-install";
         QTRY_COMPARE(m_opener->Addresses(), QStringList{page});
+        // The opening ends, with the opener's exit collected, before the program does.
+        QTRY_VERIFY(button->isEnabled());
     }
 
     void serverDownShowsNoButton() {
