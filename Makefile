@@ -19,7 +19,8 @@ FUZZ_SECONDS ?= 60
 CCACHE := -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
 
 .PHONY: all setup setup-fuzz setup-bench configure build run gallery screenshots test lint bench \
-	package test-sanitize fuzz setup-windows windows test-windows package-windows clean
+	package test-sanitize fuzz setup-windows windows test-windows test-windows-storage package-windows \
+	clean
 
 all: build
 
@@ -128,9 +129,18 @@ test-windows: package-windows
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
 	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# Without the kit: the Qt-free storage core alone, cross-built with its Windows tests and run under
+# Wine.
+WINDOWS_STORAGE_BUILD_DIR ?= $(WINDOWS_BUILD_DIR)-storage
+test-windows-storage: setup-windows
+	test -f $(WINDOWS_STORAGE_BUILD_DIR)/build.ninja || cmake -S . -B $(WINDOWS_STORAGE_BUILD_DIR) -G Ninja \
+		-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKESTU_WERROR=ON $(CCACHE) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
+	cmake --build $(WINDOWS_STORAGE_BUILD_DIR) -j $(JOBS)
+	cd $(WINDOWS_STORAGE_BUILD_DIR) && ctest --output-on-failure
+
 # The per-user installer: $(WINDOWS_BUILD_DIR)/Kestu.Tarnwick-<version>-win64.exe.
 package-windows: windows
 	cd $(WINDOWS_BUILD_DIR) && cpack -G NSIS
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(WINDOWS_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(WINDOWS_STORAGE_BUILD_DIR)
