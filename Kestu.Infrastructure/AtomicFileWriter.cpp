@@ -2,7 +2,9 @@
 
 #include <QThreadPool>
 #include <QTimer>
+
 #include <QtConcurrent/QtConcurrentRun>
+#include <memory>
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
@@ -68,11 +70,15 @@ void AtomicFileWriter::TryDeleteTempFile(const std::filesystem::path& temporaryP
 }
 
 QCoro::Task<> AtomicFileWriter::WaitAsync(std::chrono::milliseconds duration) {
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setSingleShot(true);
-    timer.start(duration);
-    co_await qCoro(&timer, &QTimer::timeout);
+    // The wait resumes inside the timer's signal, so the timer goes once that emission is over.
+    struct DeleteLater {
+        void operator()(QObject* object) const { object->deleteLater(); }
+    };
+    const std::unique_ptr<QTimer, DeleteLater> timer(new QTimer);
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setSingleShot(true);
+    timer->start(duration);
+    co_await qCoro(timer.get(), &QTimer::timeout);
 }
 
 } // namespace Kestu::Infrastructure
