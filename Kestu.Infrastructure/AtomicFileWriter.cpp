@@ -2,14 +2,28 @@
 
 #include <QThreadPool>
 #include <QTimer>
-
 #include <QtConcurrent/QtConcurrentRun>
-#include <memory>
 
 #include <QCoro/QCoroFuture>
-#include <QCoro/QCoroSignal>
+
+#include <coroutine>
 
 namespace Kestu::Infrastructure {
+
+namespace {
+
+// Resumes the awaiting coroutine from the event loop once the duration has passed.
+struct Elapse {
+    std::chrono::milliseconds duration;
+
+    bool await_ready() const noexcept { return duration <= std::chrono::milliseconds::zero(); }
+    void await_suspend(std::coroutine_handle<> waiter) const {
+        QTimer::singleShot(duration, Qt::PreciseTimer, [waiter] { waiter.resume(); });
+    }
+    void await_resume() const noexcept {}
+};
+
+} // namespace
 
 AtomicFileWriter::AtomicFileWriter()
     : AtomicFileWriter(Storage::NativeFileSystem()) {}
@@ -70,15 +84,7 @@ void AtomicFileWriter::TryDeleteTempFile(const std::filesystem::path& temporaryP
 }
 
 QCoro::Task<> AtomicFileWriter::WaitAsync(std::chrono::milliseconds duration) {
-    // The wait resumes inside the timer's signal, so the timer goes once that emission is over.
-    struct DeleteLater {
-        void operator()(QObject* object) const { object->deleteLater(); }
-    };
-    const std::unique_ptr<QTimer, DeleteLater> timer(new QTimer);
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->setSingleShot(true);
-    timer->start(duration);
-    co_await qCoro(timer.get(), &QTimer::timeout);
+    co_await Elapse{duration};
 }
 
 } // namespace Kestu::Infrastructure
