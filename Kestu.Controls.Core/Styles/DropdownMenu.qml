@@ -56,15 +56,14 @@ T.Menu {
         focusBefore.item = null;
     }
 
-    // Triggers the enabled item whose access key is the typed key and closes the menus; false when
-    // none is.
-    function triggerAccessKey(event: KeyEvent): bool {
-        const modifiers = event.modifiers & ~Qt.KeypadModifier;
-        if (![Qt.NoModifier, Qt.AltModifier, Qt.ShiftModifier].includes(modifiers))
+    // Triggers the enabled item whose access key is typed, a key press's text, and closes the menus;
+    // false when none is.
+    function triggerAccessKey(typed: string, modifiers: int): bool {
+        if (![Qt.NoModifier, Qt.AltModifier, Qt.ShiftModifier].includes(modifiers & ~Qt.KeypadModifier))
             return false;
         for (let i = 0; i < count; ++i) {
             const item = itemAt(i) as T.MenuItem;
-            if (!item || !item.enabled || !item.AccessKey.matches(event.text))
+            if (!item || !item.enabled || !item.AccessKey.matches(typed))
                 continue;
             dismiss();
             if (item.action)
@@ -96,7 +95,7 @@ T.Menu {
         // Typing an item's access key triggers it.
         Keys.onPressed: event => {
             kept.altAlone = event.key === Qt.Key_Alt;
-            event.accepted = control.triggerAccessKey(event);
+            event.accepted = control.triggerAccessKey(event.text, event.modifiers);
         }
         Keys.onReleased: event => {
             if (event.key === Qt.Key_Alt && kept.altAlone)
