@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kestu.Controls.Core
 import Kestu.Controls.Gallery
-import Kestu.DialogServices
+import Kestu.Tarnwick.ResourceDictionaries
 
 // The menu item types; hover and pressed shown through their preview properties, then a live
 // menu bar.
