@@ -130,6 +130,14 @@ ColumnLayout {
         text: "A menu bar (live)"
     }
 
+    // The live menu's Exit item draws the geometry of its action, as a program's menus do.
+    PathIconAction {
+        id: exitAction
+
+        text: "E&xit"
+        iconGeometry: IconGeometries.exitApplicationGeometry
+    }
+
     MainMenuBar {
         Layout.preferredWidth: 420
 
@@ -138,8 +146,7 @@ ColumnLayout {
 
             menu: DropdownMenu {
                 SubMenuItem {
-                    text: "E&xit"
-                    iconGeometry: IconGeometries.exitApplicationGeometry
+                    action: exitAction
                 }
             }
         }
