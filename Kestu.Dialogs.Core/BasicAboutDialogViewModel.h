@@ -21,7 +21,7 @@ class BasicAboutDialogViewModel : public Support::ViewModelBase {
     Q_PROPERTY(QString versionNumber READ VersionNumber CONSTANT)
     Q_PROPERTY(QString iconAssetPath READ IconAssetPath CONSTANT)
     Q_PROPERTY(bool hasIconAsset READ HasIconAsset CONSTANT)
-    Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* iconGeometry READ IconGeometry CONSTANT)
+    Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* iconGeometry READ IconGeometry CONSTANT FINAL)
 public:
     BasicAboutDialogViewModel(QString applicationName, QString versionNumber, QString iconAssetPath,
                               Controls::Core::StreamGeometry* iconGeometry = nullptr,

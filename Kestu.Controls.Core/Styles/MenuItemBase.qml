@@ -19,7 +19,7 @@ T.MenuItem {
     property color itemBackground: "#00ffffff"
     property color foreground: enabled ? Theme.textFillColorPrimary : Theme.textFillColorDisabled
     property real presenterOpacity: 1
-    property StreamGeometry iconGeometry: (action as PathIconAction)?.iconGeometry ?? null
+    property StreamGeometry iconGeometry: (action as PathIconAction) ? (action as PathIconAction).iconGeometry : null
     // The glyph class of the icon (1 to 12, 0 for none): its glyph colour wins over iconColor.
     property int glyphType: 0
     property real iconPresenterSize: 16
