@@ -3,10 +3,10 @@
 #include "Kestu.AppServices.Core/ApplicationVersion.h"
 #include "Kestu.AppServices.Core/DocumentHandlerService.h"
 #include "Kestu.Controls.Core/ControlPalette.h"
+#include "Kestu.Controls.Core/MenuBarEntryAccessible.h"
 #include "Kestu.Controls.Core/QuickControlsStyle.h"
 #include "Kestu.Controls.Core/SharedQmlEngine.h"
 #include "Kestu.Controls.Core/ThemeState.h"
-#include "Kestu.DialogServices/GeometryImageProvider.h"
 #include "Kestu.Infrastructure/AppDataService.h"
 #include "Kestu.Infrastructure/Http/HttpClient.h"
 #include "Kestu.Infrastructure/Http/HttpClientFactory.h"
@@ -80,14 +80,6 @@ App* App::create(QQmlEngine*, QJSEngine*) {
     return g_current;
 }
 
-QQmlEngine& App::Engine() {
-    QQmlEngine& engine = Controls::Core::SharedQmlEngine();
-    const QString geometries = QString::fromLatin1(DialogServices::GeometryImageProvider::Id);
-    if (!engine.imageProvider(geometries))
-        engine.addImageProvider(geometries, new DialogServices::GeometryImageProvider);
-    return engine;
-}
-
 void App::Initialize() {
     auto* theme = Controls::Core::ThemeState::Current();
     theme->SetRequestedThemeVariant(Controls::Core::ThemeVariant::Default);
@@ -97,6 +89,8 @@ void App::Initialize() {
     // palette's colours, 12 px controls, the control module's resources.
     Controls::Core::SelectQuickControlsStyle();
     Controls::Core::InstallControlPalette();
+    // Screen readers meet the menu bar's entries as menu items.
+    Controls::Core::InstallMenuBarAccessibility();
     QCoreApplication::setApplicationName(BuildSettings::ApplicationName.toString());
     // Matches the windows to the installed desktop entry (Wayland app id; on X11 the window
     // class is the application name, which the entry's StartupWMClass names).
@@ -184,7 +178,8 @@ void App::OnFrameworkInitializationCompleted(ClassicDesktopLifetime* lifetime) {
         return;
     auto viewModel = m_services->Get<ViewModels::MainViewModel>();
     viewModel->SelectDefaultApplication();
-    m_mainWindow = std::make_unique<Views::MainWindow>(Engine(), viewModel.get());
+    m_mainWindow =
+        std::make_unique<Views::MainWindow>(Controls::Core::SharedQmlEngine(), viewModel.get());
     connect(m_mainWindow.get(), &Views::MainWindow::Loaded, this,
             [viewModel = QPointer(viewModel.get())] { LoadViewModelState(viewModel); });
     lifetime->SetMainWindow(m_mainWindow->Window());
