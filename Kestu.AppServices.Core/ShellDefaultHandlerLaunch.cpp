@@ -18,9 +18,12 @@ namespace Kestu::AppServices::Core::Platform {
 
 namespace {
 
-// Maps ShellExecuteExW's failure to how the launch ended.
-LaunchResult FromShellError(DWORD error) {
-    return error == ERROR_NO_ASSOCIATION ? LaunchResult::NoHandler : LaunchResult::HandlerFailed;
+// Maps ShellExecuteExW's failure to how the launch ended. A missing association shows in the
+// shell's own code (SE_ERR_NOASSOC), also where the last error says only that a file was not found.
+LaunchResult FromShellError(const SHELLEXECUTEINFOW& info, DWORD error) {
+    const bool noAssociation =
+        error == ERROR_NO_ASSOCIATION || reinterpret_cast<INT_PTR>(info.hInstApp) == SE_ERR_NOASSOC;
+    return noAssociation ? LaunchResult::NoHandler : LaunchResult::HandlerFailed;
 }
 
 // Runs on a pool thread: hands the address to the shell and waits for its answer.
@@ -36,7 +39,7 @@ LaunchResult ShellOpen(const std::wstring& address) {
     info.lpFile = address.c_str();
     info.nShow = SW_SHOWNORMAL;
     const LaunchResult result =
-        ShellExecuteExW(&info) ? LaunchResult::Accepted : FromShellError(GetLastError());
+        ShellExecuteExW(&info) ? LaunchResult::Accepted : FromShellError(info, GetLastError());
     if (SUCCEEDED(com))
         CoUninitialize();
     return result;

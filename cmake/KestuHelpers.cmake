@@ -29,17 +29,48 @@ function(kestu_add_library target)
     kestu_set_warnings(${target})
 endfunction()
 
-# A QtTest executable run by CTest on the offscreen platform.
-#   kestu_add_test(NAME tst_x SOURCES a.cpp LIBRARIES lib... [TIMEOUT seconds])
+# The Windows cross build runs its tests under Wine (CMAKE_CROSSCOMPILING_EMULATOR): in one prefix
+# under the build folder, made by the test fixture "wine" (tests/windows), with no display, no
+# debug channels, no downloads of Wine's .NET and HTML engines, and the DLLs of Qt, the compiler's
+# run time and the kit's libraries found through WINEPATH.
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+    set(wine_path)
+    foreach(dir ${KESTU_WINDOWS_KIT}/qt/bin ${KESTU_WINDOWS_KIT}/deps/bin ${KESTU_MINGW_RUNTIME_DIR}
+            ${KESTU_MINGW_THREADS_DIR})
+        string(REPLACE "/" "\\" dir "Z:${dir}")
+        list(APPEND wine_path "${dir}")
+    endforeach()
+    list(JOIN wine_path "\\;" wine_path)
+    set(KESTU_WINE_ENVIRONMENT
+        "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix"
+        "WINEDEBUG=-all"
+        "WINEDLLOVERRIDES=mscoree,mshtml="
+        "DISPLAY="
+        "WAYLAND_DISPLAY="
+        "WINEPATH=${wine_path}"
+    )
+endif()
+
+# A QtTest executable run by CTest on the offscreen platform. PORTABLE ones are also built and run
+# under Wine by the Windows build; the others test what only Linux has.
+#   kestu_add_test(NAME tst_x SOURCES a.cpp LIBRARIES lib... [TIMEOUT seconds] [PORTABLE])
 function(kestu_add_test)
-    cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(T "PORTABLE" "NAME;TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
+    if(WIN32 AND NOT T_PORTABLE)
+        return()
+    endif()
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 60)
     endif()
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBRARIES})
     kestu_set_warnings(${T_NAME})
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    if(WIN32)
+        # Without a console (Wine's, here) QtTest writes its log to the debugger: to a file instead.
+        add_test(NAME ${T_NAME} COMMAND ${T_NAME} -o ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}.txt,txt)
+    else()
+        add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    endif()
     # No certificate store and no proxy of the machine's environment: tests talk to local
     # servers they trust by their own configuration.
     set(environment QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software SSL_CERT_FILE= SSL_CERT_DIR=
@@ -48,6 +79,11 @@ function(kestu_add_test)
         # Instrumented code runs a few times slower.
         math(EXPR T_TIMEOUT "${T_TIMEOUT} * 3")
         list(APPEND environment ${KESTU_SANITIZER_ENVIRONMENT})
+    endif()
+    if(WIN32)
+        # Joined as text: a list operation would split WINEPATH at its escaped separators.
+        string(APPEND environment ";${KESTU_WINE_ENVIRONMENT}")
+        set_tests_properties(${T_NAME} PROPERTIES FIXTURES_REQUIRED wine)
     endif()
     set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${environment}")
 endfunction()

@@ -32,6 +32,14 @@ private:
     bool m_applied = false;
 };
 
+// The platform's halves (StoragePlatformLinux.cpp, StoragePlatformWindows.cpp).
+// Sets or clears ImmutableFile's flag; false when it is refused.
+bool SetImmutable(const QString& path, bool on);
+// Makes `folder` the per-user data folder in which the program's own folder is made, for this
+// process and the ones it starts: XDG_DATA_HOME on Linux, the user's local application-data shell
+// folder on Windows (shared by the processes of a Wine prefix: such tests hold a lock).
+void SetDataHome(const QString& folder);
+
 // A delay for AtomicFileWriter's retries that returns at once.
 AtomicFileWriter::Delay NoWait();
 

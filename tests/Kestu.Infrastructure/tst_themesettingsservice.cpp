@@ -23,7 +23,7 @@ private slots:
     void init() {
         m_data.emplace();
         QVERIFY(m_data->isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
+        SetDataHome(m_data->path());
         m_logger = std::make_shared<CapturingLogger>();
     }
 
@@ -53,7 +53,7 @@ private slots:
         const QString obstaclePath = m_data->filePath(obstacle);
         QDir().rmdir(obstaclePath);
         WriteBytes(obstaclePath, "in the way");
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->filePath("home")));
+        SetDataHome(m_data->filePath("home"));
 
         ThemeSettingsService service(std::make_shared<AppDataService>("Kestu.Tarnwick"), m_logger);
 

@@ -40,7 +40,7 @@ private slots:
     void init() {
         m_data.emplace();
         QVERIFY(m_data->isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data->path()));
+        SetDataHome(m_data->path());
         QDir().mkpath(Folder());
         m_logger = std::make_shared<CapturingLogger>();
         ThemeState::Current()->SetRequestedThemeVariant(ThemeVariant::Default);

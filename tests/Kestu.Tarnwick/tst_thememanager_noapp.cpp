@@ -18,7 +18,7 @@ class ThemeManagerWithoutApplicationTest : public QObject {
 private slots:
     void initializeReadsWithoutApplying() {
         QTemporaryDir data;
-        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        Testing::SetDataHome(data.path());
         QDir().mkpath(data.filePath("Kestu.Tarnwick"));
         Testing::WriteBytes(data.filePath("Kestu.Tarnwick/ThemeSettings.json"), "\"Light\"");
         Kestu::Tarnwick::Services::ThemeManager manager(std::make_shared<ThemeSettingsService>(
