@@ -17,7 +17,7 @@ class MenuAccessKeys : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Attached to menus")
     QML_ATTACHED(Kestu::Controls::Core::MenuAccessKeys)
-    Q_PROPERTY(bool enabled READ Enabled WRITE SetEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(bool enabled READ Enabled WRITE SetEnabled NOTIFY enabledChanged FINAL)
 public:
     explicit MenuAccessKeys(QObject* menu);
     static MenuAccessKeys* qmlAttachedProperties(QObject* menu) { return new MenuAccessKeys(menu); }

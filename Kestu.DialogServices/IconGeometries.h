@@ -19,18 +19,20 @@ class IconGeometries : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* appIconGeometry READ AppIconGeometry CONSTANT)
     Q_PROPERTY(
-        Kestu::Controls::Core::StreamGeometry* downloadGeometry READ DownloadGeometry CONSTANT)
+        Kestu::Controls::Core::StreamGeometry* appIconGeometry READ AppIconGeometry CONSTANT FINAL)
+    Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* downloadGeometry READ DownloadGeometry
+                   CONSTANT FINAL)
     Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* exitApplicationGeometry READ
-                   ExitApplicationGeometry CONSTANT)
+                   ExitApplicationGeometry CONSTANT FINAL)
+    Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* questionGeometry READ QuestionGeometry
+                   CONSTANT FINAL)
     Q_PROPERTY(
-        Kestu::Controls::Core::StreamGeometry* questionGeometry READ QuestionGeometry CONSTANT)
-    Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* toggleGeometry READ ToggleGeometry CONSTANT)
-    Q_PROPERTY(QUrl exitApplicationImage READ ExitApplicationImage CONSTANT)
-    Q_PROPERTY(QUrl informationDialogImage READ InformationDialogImage CONSTANT)
-    Q_PROPERTY(QUrl questionImage READ QuestionImage CONSTANT)
-    Q_PROPERTY(QUrl toggleImage READ ToggleImage CONSTANT)
+        Kestu::Controls::Core::StreamGeometry* toggleGeometry READ ToggleGeometry CONSTANT FINAL)
+    Q_PROPERTY(QUrl exitApplicationImage READ ExitApplicationImage CONSTANT FINAL)
+    Q_PROPERTY(QUrl informationDialogImage READ InformationDialogImage CONSTANT FINAL)
+    Q_PROPERTY(QUrl questionImage READ QuestionImage CONSTANT FINAL)
+    Q_PROPERTY(QUrl toggleImage READ ToggleImage CONSTANT FINAL)
 
 public:
     explicit IconGeometries(QObject* parent = nullptr);

@@ -10,14 +10,14 @@ namespace Kestu::Dialogs::Core {
 // What the about window shows: the product's name, its version text and its icon, given once at
 // construction and never changed. HasIconAsset is true exactly when IconAssetPath is neither
 // empty nor only white space; otherwise the window shows the application glyph instead.
-class BasicAboutDialogViewModel : public Support::ViewModelBase {
+class BasicAboutDialogViewModel : public Kestu::Support::ViewModelBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the about service")
-    Q_PROPERTY(QString applicationName READ ApplicationName CONSTANT)
-    Q_PROPERTY(QString versionNumber READ VersionNumber CONSTANT)
-    Q_PROPERTY(QString iconAssetPath READ IconAssetPath CONSTANT)
-    Q_PROPERTY(bool hasIconAsset READ HasIconAsset CONSTANT)
+    Q_PROPERTY(QString applicationName READ ApplicationName CONSTANT FINAL)
+    Q_PROPERTY(QString versionNumber READ VersionNumber CONSTANT FINAL)
+    Q_PROPERTY(QString iconAssetPath READ IconAssetPath CONSTANT FINAL)
+    Q_PROPERTY(bool hasIconAsset READ HasIconAsset CONSTANT FINAL)
 public:
     BasicAboutDialogViewModel(QString applicationName, QString versionNumber, QString iconAssetPath,
                               QObject* parent = nullptr);
