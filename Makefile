@@ -1,5 +1,6 @@
 # Entry points: `make run`, `make test`, `make lint`, `make bench`, `make package`,
-# `make test-sanitize`, `make fuzz`, `make test-windows`, `make gallery` (the controls gallery) and
+# `make test-sanitize`, `make fuzz`, `make windows`, `make test-windows`, `make package-windows`,
+# `make gallery` (the controls gallery) and
 # `make screenshots`.
 # All install what they need first.
 BUILD_DIR ?= build
@@ -13,9 +14,13 @@ ASAN_BUILD_DIR ?= build-asan
 # The clang build of the libFuzzer targets, and how long `make fuzz` runs each of them.
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# Every build compiles through ccache, whose cache (by default ~/.cache/ccache) outlives the build
+# folders, so a second run on the same machine recompiles only what changed.
+CCACHE := -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
 
 .PHONY: all setup setup-fuzz setup-bench configure build run gallery screenshots test lint bench \
-	package test-sanitize fuzz setup-windows test-windows clean
+	package test-sanitize fuzz setup-windows windows test-windows test-windows-storage package-windows \
+	clean
 
 all: build
 
@@ -30,7 +35,7 @@ $(BUILD_DIR)/build.ninja: | setup
 	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
 	CXXFLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKESTU_WERROR=ON
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKESTU_WERROR=ON $(CCACHE)
 
 configure: setup $(BUILD_DIR)/build.ninja
 
@@ -79,7 +84,7 @@ bench: build setup-bench
 	@bench/run.sh $(BUILD_DIR)
 
 $(ASAN_BUILD_DIR)/build.ninja: | setup
-	cmake -S . -B $(ASAN_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTU_SANITIZE=ON -DKESTU_WERROR=ON \
+	cmake -S . -B $(ASAN_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTU_SANITIZE=ON -DKESTU_WERROR=ON $(CCACHE) \
 		-DKESTU_BUILD_BENCHMARKS=OFF
 
 # The whole test suite built with AddressSanitizer + UndefinedBehaviorSanitizer; any finding fails.
@@ -97,18 +102,45 @@ fuzz: setup setup-fuzz $(FUZZ_BUILD_DIR)/build.ninja
 	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzzers
 	tools/fuzz.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
 
-# Cross-builds the Qt-free storage core and its tests for Windows with mingw-w64 and runs them
-# under Wine, in a Wine prefix of their own under $(WINDOWS_BUILD_DIR).
+# The Windows build: the whole program cross-built with mingw-w64 against the prebuilt Qt for
+# Windows (the folder QT_WINDOWS_KIT holding its archive and SHA256SUMS), its tests run under Wine,
+# and its installer. The kit is unpacked and libcurl is cross-built once, into
+# $(WINDOWS_KIT_DIR).
+QT_WINDOWS_KIT ?= ../shared/qt-windows
+WINDOWS_KIT_DIR ?= $(WINDOWS_BUILD_DIR)/kit
 setup-windows:
 	@tools/setup.sh windows
 
-$(WINDOWS_BUILD_DIR)/build.ninja: | setup-windows
-	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKESTU_WERROR=ON \
-		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
+$(WINDOWS_KIT_DIR)/deps/.built: tools/windows-deps.sh | setup-windows
+	JOBS=$(JOBS) KESTU_QT_WINDOWS_KIT=$(QT_WINDOWS_KIT) tools/windows-deps.sh $(WINDOWS_KIT_DIR)
 
-test-windows: setup-windows $(WINDOWS_BUILD_DIR)/build.ninja
+$(WINDOWS_BUILD_DIR)/build.ninja: | setup-windows $(WINDOWS_KIT_DIR)/deps/.built
+	cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKESTU_WERROR=ON $(CCACHE) \
+		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DKESTU_WINDOWS_KIT=$(abspath $(WINDOWS_KIT_DIR)) \
+		-DKESTU_BUILD_BENCHMARKS=OFF
+
+# $(WINDOWS_BUILD_DIR)/Kestu.Tarnwick/Kestu.Tarnwick.exe and its deploy folder
+# $(WINDOWS_BUILD_DIR)/deploy/ (the executable with everything it loads).
+windows: setup-windows $(WINDOWS_BUILD_DIR)/build.ninja
+	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS) --target Kestu.Tarnwick.Deploy
+
+# The Windows tests under Wine (in a Wine prefix of their own under $(WINDOWS_BUILD_DIR)).
+test-windows: package-windows
 	cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
-	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure
+	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Without the kit: the Qt-free storage core alone, cross-built with its Windows tests and run under
+# Wine.
+WINDOWS_STORAGE_BUILD_DIR ?= $(WINDOWS_BUILD_DIR)-storage
+test-windows-storage: setup-windows
+	test -f $(WINDOWS_STORAGE_BUILD_DIR)/build.ninja || cmake -S . -B $(WINDOWS_STORAGE_BUILD_DIR) -G Ninja \
+		-DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKESTU_WERROR=ON $(CCACHE) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
+	cmake --build $(WINDOWS_STORAGE_BUILD_DIR) -j $(JOBS)
+	cd $(WINDOWS_STORAGE_BUILD_DIR) && ctest --output-on-failure
+
+# The per-user installer: $(WINDOWS_BUILD_DIR)/Kestu.Tarnwick-<version>-win64.exe.
+package-windows: windows
+	cd $(WINDOWS_BUILD_DIR) && cpack -G NSIS
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(WINDOWS_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(WINDOWS_STORAGE_BUILD_DIR)

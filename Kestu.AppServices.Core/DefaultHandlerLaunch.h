@@ -7,7 +7,7 @@
 #include <chrono>
 
 // The platform's half of OpenWithDefaultHandlerAsync: one source file per platform
-// (XdgDefaultHandlerLaunch.cpp on Linux).
+// (XdgDefaultHandlerLaunch.cpp on Linux, ShellDefaultHandlerLaunch.cpp on Windows).
 namespace Kestu::AppServices::Core::Platform {
 
 enum class LaunchResult {

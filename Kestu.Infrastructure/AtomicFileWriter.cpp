@@ -5,9 +5,25 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoro/QCoroFuture>
-#include <QCoro/QCoroTimer>
+
+#include <coroutine>
 
 namespace Kestu::Infrastructure {
+
+namespace {
+
+// Resumes the awaiting coroutine from the event loop once the duration has passed.
+struct Elapse {
+    std::chrono::milliseconds duration;
+
+    bool await_ready() const noexcept { return duration <= std::chrono::milliseconds::zero(); }
+    void await_suspend(std::coroutine_handle<> waiter) const {
+        QTimer::singleShot(duration, Qt::PreciseTimer, [waiter] { waiter.resume(); });
+    }
+    void await_resume() const noexcept {}
+};
+
+} // namespace
 
 AtomicFileWriter::AtomicFileWriter()
     : AtomicFileWriter(Storage::NativeFileSystem()) {}
@@ -68,11 +84,7 @@ void AtomicFileWriter::TryDeleteTempFile(const std::filesystem::path& temporaryP
 }
 
 QCoro::Task<> AtomicFileWriter::WaitAsync(std::chrono::milliseconds duration) {
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setSingleShot(true);
-    timer.start(duration);
-    co_await timer;
+    co_await Elapse{duration};
 }
 
 } // namespace Kestu::Infrastructure

@@ -4,7 +4,6 @@
 # listed here (not the macOS-only native menu's Qt.labs.platform, which would bring Qt Widgets).
 # Recommended: Qt's own translations (the stock controls' texts) and the desktop's opener of web
 # addresses, without which opening the documentation reports that nothing can open it.
-set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kestu-tarnwick)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Kestu)
@@ -15,6 +14,12 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "name, a one-sentence description and an icon. It switches between a light"
     "and a dark appearance, remembers the choice per user, checks once per start"
     "whether a newer version is available and opens the online documentation.")
+if(WIN32)
+    include(KestuNsis)
+    include(CPack)
+    return()
+endif()
+set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -51,11 +51,20 @@ if(KESTU_SOURCE_REVISION)
 endif()
 message(STATUS "Product version: ${KESTU_PRODUCT_VERSION}")
 
-# Gives a Windows executable the version resource (file and product version, product name).
+# Gives a Windows executable its resources: the version resource (file and product version,
+# product name, company, description), the icon and the application manifest
+# (cmake/Application.manifest).
+#   kestu_add_version_resource(target ICON file.ico DESCRIPTION "text")
 function(kestu_add_version_resource target)
+    cmake_parse_arguments(R "" "ICON;DESCRIPTION" "" ${ARGN})
     if(WIN32)
+        set(KESTU_COMPANY_NAME Kestu)
+        set(KESTU_FILE_DESCRIPTION "${R_DESCRIPTION}")
+        cmake_path(ABSOLUTE_PATH R_ICON OUTPUT_VARIABLE KESTU_RC_ICON)
+        set(KESTU_RC_MANIFEST ${PROJECT_SOURCE_DIR}/cmake/Application.manifest)
         set(_rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc)
         configure_file(${PROJECT_SOURCE_DIR}/cmake/VersionResource.rc.in ${_rc} @ONLY)
         target_sources(${target} PRIVATE ${_rc})
+        set_property(SOURCE ${_rc} APPEND PROPERTY OBJECT_DEPENDS ${KESTU_RC_ICON} ${KESTU_RC_MANIFEST})
     endif()
 endfunction()

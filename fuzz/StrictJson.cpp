@@ -1,7 +1,12 @@
 #include "StrictJson.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <vector>
+
+#include <locale.h>
 
 namespace Kestu::Fuzz {
 
@@ -60,7 +65,10 @@ public:
         return Take(':');
     }
 
+    // A number whose value fits a double: RFC 8259 lets a parser limit the range, and the
+    // program's parser refuses a number that overflows one.
     bool Number() {
+        const auto start = m_at;
         Take('-');
         if (!Take('0')) {
             if (!Digit(true))
@@ -82,7 +90,9 @@ public:
             while (Digit(false)) {
             }
         }
-        return true;
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+        const std::string text(start, m_at);
+        return std::isfinite(strtod_l(text.c_str(), nullptr, c));
     }
 
 private:

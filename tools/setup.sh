@@ -8,7 +8,7 @@
 #   tools/setup.sh bench    what the benchmarks need besides the native build (make bench)
 set -euo pipefail
 
-build_tools=(cmake ninja-build git pkg-config dpkg-dev)
+build_tools=(cmake ninja-build git pkg-config dpkg-dev ccache)
 
 native_packages=(
     g++
@@ -41,9 +41,18 @@ fuzz_packages=(clang-14 libclang-rt-14-dev)
 # (python3) and the local TLS server that stands in for the download server (openssl).
 bench_packages=(dbus-daemon valgrind iproute2 python3-minimal openssl)
 
-# The mingw-w64 cross compiler with POSIX threads (std::thread), Wine to run its output, and the
-# header-only test framework of the Windows test executable.
-windows_packages=(g++-mingw-w64-x86-64-posix wine64 doctest-dev)
+# The mingw-w64 cross compiler with POSIX threads (std::thread), Wine to run its output, the
+# header-only test framework of the storage core's Windows tests; Debian's Qt host tools for the
+# cross build against the prebuilt Qt for Windows, QCoro's headers (used header-only there), zlib
+# for mingw-w64 (the cross-built libcurl), dpkg-dev for `apt-get source`, NSIS for the installer,
+# and Xvfb with a window manager for the end-to-end test.
+windows_packages=(
+    g++-mingw-w64-x86-64-posix wine64 doctest-dev
+    qt6-base-dev-tools qt6-declarative-dev-tools qt6-shadertools-dev qt6-shader-baker
+    qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
+    qcoro-qt6-dev libz-mingw-w64-dev nsis fonts-inter nlohmann-json3-dev
+    xvfb xauth openbox imagemagick openssl xdotool
+)
 assets_packages=(librsvg2-bin imagemagick)
 install_check_packages=(debootstrap)
 
