@@ -1,5 +1,6 @@
 #include "Kestu.Controls.Core/MenuBarEntryAccessible.h"
 
+#include "Kestu.Controls.Core/AccessKey.h"
 #include "Kestu.Controls.Core/ControlInput.h"
 
 #include <QQuickWindow>
@@ -8,19 +9,18 @@ namespace Kestu::Controls::Core {
 
 namespace {
 // Qt asks with the most derived class name first (a QML type's own), and Qt Quick's factory takes
-// any item at that point: the entry is recognised by its class ancestry instead.
+// any item at that point: the entry is recognised by the menu bar its access key names instead.
 QAccessibleInterface* CreateForMenuBarEntry(const QString&, QObject* object) {
-    if (!object || !object->inherits("QQuickMenuBarItem"))
-        return nullptr;
     auto* entry = qobject_cast<QQuickItem*>(object);
-    return entry ? new MenuBarEntryAccessible(entry) : nullptr;
+    const AccessKey* key = entry ? AccessKey::Of(entry) : nullptr;
+    return key && key->MenuBar() ? new MenuBarEntryAccessible(entry) : nullptr;
 }
 } // namespace
 
 MenuBarEntryAccessible::MenuBarEntryAccessible(QQuickItem* entry)
     : QAccessibleObject(entry) {}
 
-void MenuBarEntryAccessible::Install() {
+void InstallMenuBarAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(&CreateForMenuBarEntry);
         return true;
@@ -39,7 +39,8 @@ void* MenuBarEntryAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QAccessibleInterface* MenuBarEntryAccessible::parent() const {
-    auto* menuBar = isValid() ? Entry()->property("menuBar").value<QObject*>() : nullptr;
+    const AccessKey* key = isValid() ? AccessKey::Of(Entry()) : nullptr;
+    QQuickItem* menuBar = key ? key->MenuBar() : nullptr;
     return menuBar ? QAccessible::queryAccessibleInterface(menuBar) : nullptr;
 }
 
@@ -66,7 +67,8 @@ QWindow* MenuBarEntryAccessible::window() const {
 QString MenuBarEntryAccessible::text(QAccessible::Text type) const {
     if (type != QAccessible::Name || !isValid())
         return {};
-    return ControlInput::plainText(Entry()->property("text").toString());
+    const AccessKey* key = AccessKey::Of(Entry());
+    return key ? key->AccessibleName() : QString();
 }
 
 QRect MenuBarEntryAccessible::rect() const {

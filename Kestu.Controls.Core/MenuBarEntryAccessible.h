@@ -7,15 +7,13 @@
 
 namespace Kestu::Controls::Core {
 
-// What a screen reader meets for a top-level entry of a menu bar: a menu item (Qt 6.4 reports
-// such an entry as a menu bar whatever the QML declares), named by its text without access-key
-// markers, a child of its menu bar, whose Press clicks it through ControlInput. Install() makes
-// Qt's accessibility use it for every menu-bar entry; it does nothing when called again. UI
-// thread only.
+// What a screen reader meets for a top-level entry of a menu bar, an item whose AccessKey names
+// its menu bar: a menu item (Qt 6.4 reports such an entry as a menu bar whatever the QML
+// declares), named by its access key's accessible name, a child of that menu bar, whose Press
+// clicks it through ControlInput. UI thread only.
 class MenuBarEntryAccessible : public QAccessibleObject, public QAccessibleActionInterface {
 public:
     explicit MenuBarEntryAccessible(QQuickItem* entry);
-    static void Install();
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessibleInterface* parent() const override;
@@ -36,5 +34,9 @@ public:
 private:
     QQuickItem* Entry() const;
 };
+
+// Makes Qt's accessibility use MenuBarEntryAccessible for every menu-bar entry. A step of start-up,
+// before the first window shows; later calls do nothing.
+void InstallMenuBarAccessibility();
 
 } // namespace Kestu::Controls::Core

@@ -1,6 +1,5 @@
 #include "Kestu.Controls.Core/QuickControlsStyle.h"
 
-#include "Kestu.Controls.Core/MenuBarEntryAccessible.h"
 #include "Kestu.Controls.Core/WindowAccessible.h"
 
 #include <QQuickStyle>
@@ -11,7 +10,6 @@ void SelectQuickControlsStyle() {
     const QString style = QStringLiteral("Kestu.Controls.Core.QuickControlsStyle");
     if (QQuickStyle::name() != style)
         QQuickStyle::setStyle(style);
-    MenuBarEntryAccessible::Install();
     InstallWindowAccessibility();
 }
 

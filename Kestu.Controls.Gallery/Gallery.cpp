@@ -1,6 +1,7 @@
 #include "Kestu.Controls.Gallery/Gallery.h"
 
 #include "Kestu.Controls.Core/ControlPalette.h"
+#include "Kestu.Controls.Core/MenuBarEntryAccessible.h"
 #include "Kestu.Controls.Core/QuickControlsStyle.h"
 #include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.Controls.Core/Typeface.h"
@@ -19,6 +20,7 @@ void PrepareApplication() {
     Core::UseEmbeddedTypeface();
     Core::SelectQuickControlsStyle();
     Core::InstallControlPalette();
+    Core::InstallMenuBarAccessibility();
     theme->SetRequestedThemeVariant(Core::ThemeVariant::Light);
 }
 

@@ -3,6 +3,7 @@
 #include "Kestu.AppServices.Core/ApplicationVersion.h"
 #include "Kestu.AppServices.Core/DocumentHandlerService.h"
 #include "Kestu.Controls.Core/ControlPalette.h"
+#include "Kestu.Controls.Core/MenuBarEntryAccessible.h"
 #include "Kestu.Controls.Core/QuickControlsStyle.h"
 #include "Kestu.Controls.Core/SharedQmlEngine.h"
 #include "Kestu.Controls.Core/ThemeState.h"
@@ -97,6 +98,8 @@ void App::Initialize() {
     // palette's colours, 12 px controls, the control module's resources.
     Controls::Core::SelectQuickControlsStyle();
     Controls::Core::InstallControlPalette();
+    // Screen readers meet the menu bar's entries as menu items.
+    Controls::Core::InstallMenuBarAccessibility();
     QCoreApplication::setApplicationName(BuildSettings::ApplicationName.toString());
     // Matches the windows to the installed desktop entry (Wayland app id; on X11 the window
     // class is the application name, which the entry's StartupWMClass names).

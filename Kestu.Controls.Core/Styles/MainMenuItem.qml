@@ -5,8 +5,9 @@ import Kestu.Controls.Core
 // "mainMenuItem": a top-level entry of a menu bar, 28 high on SolidBackgroundFillColorBase. No
 // state paints a highlight: hover, focus, pressed and open keep the primary text; disabled greys
 // it. Its icon presenter is 30 by 30. While the menu bar has the keyboard focus, the current entry
-// is ringed. Screen readers see it through MenuBarEntryAccessible (role menu item, the name without
-// the access-key marker, Press opening the menu as a click does).
+// is ringed. Its access key names its menu bar, so screen readers see it through
+// MenuBarEntryAccessible (role menu item, the name without the access-key marker, Press opening
+// the menu as a click does).
 T.MenuBarItem {
     id: control
 
@@ -25,6 +26,8 @@ T.MenuBarItem {
     hoverEnabled: true
     font.family: ControlMetrics.controlFont.family
     font.pixelSize: ControlMetrics.controlFont.pixelSize
+    AccessKey.text: text
+    AccessKey.menuBar: menuBar
 
     background: Rectangle {
         objectName: "PART_LayoutRoot"
@@ -68,7 +71,7 @@ T.MenuBarItem {
             y: Math.round((parent.height - height) / 2)
             width: Math.ceil(implicitWidth)
             height: Math.ceil(implicitHeight)
-            accessKeyText: control.text
+            text: control.AccessKey.styledText
             font: control.font
             color: control.foreground
         }

@@ -46,7 +46,8 @@ T.MenuItem {
     icon.width: iconSize
     icon.height: iconSize
     icon.color: action && action.icon.color.a > 0 ? action.icon.color : PathIconStyles.foreground(glyphType, false, enabled, iconColor)
-    Accessible.name: ControlInput.plainText(text)
+    AccessKey.text: text
+    Accessible.name: AccessKey.accessibleName
     // A screen reader reads the shortcut after the name, as the item shows it.
     Accessible.description: inputGestureText
     Accessible.onPressAction: ControlInput.click(control)
@@ -101,7 +102,7 @@ T.MenuItem {
         // Too narrow an item cuts the header short but keeps room for its first letter and the
         // ellipsis; the icon and the shortcut keep their widths.
         MenuHeaderPresenter {
-            accessKeyText: control.text
+            text: control.AccessKey.styledText
             font: control.font
             color: control.foreground
             opacity: control.presenterOpacity

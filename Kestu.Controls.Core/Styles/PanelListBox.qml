@@ -20,6 +20,36 @@ ListView {
         keyboardFocus.focusArrived(reason);
     }
 
+    // Moves the current item for Home, End, Page Up and Page Down: to the first or last item, or on
+    // by as many items as the view shows at once (at least one), and scrolls it into view. False
+    // for any other key, which is left to the view.
+    function navigate(key: int): bool {
+        const step = currentItem ? currentItem.height + spacing : 0;
+        const page = step > 0 ? Math.max(1, Math.floor(height / step)) : 1;
+        let target = 0;
+        switch (key) {
+        case Qt.Key_Home:
+            target = 0;
+            break;
+        case Qt.Key_End:
+            target = count - 1;
+            break;
+        case Qt.Key_PageUp:
+            target = currentIndex - page;
+            break;
+        case Qt.Key_PageDown:
+            target = currentIndex + page;
+            break;
+        default:
+            return false;
+        }
+        if (count === 0)
+            return true;
+        currentIndex = Math.max(0, Math.min(target, count - 1));
+        positionViewAtIndex(currentIndex, ListView.Contain);
+        return true;
+    }
+
     spacing: itemBottomMargin
     bottomMargin: itemBottomMargin
     clip: true
@@ -31,7 +61,7 @@ ListView {
     Keys.onPressed: event => {
         if ([Qt.Key_Up, Qt.Key_Down, Qt.Key_Left, Qt.Key_Right, Qt.Key_Home, Qt.Key_End, Qt.Key_PageUp, Qt.Key_PageDown].includes(event.key))
             keyboardFocus.shown = true;
-        event.accepted = ControlInput.navigateList(list, event.key);
+        event.accepted = list.navigate(event.key);
     }
 
     KeyboardFocusShown {

@@ -2,7 +2,6 @@
 
 #include "Kestu.Controls.Core/WindowLoader.h"
 #include "Kestu.DialogServices/IconHelper.h"
-#include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -20,7 +19,7 @@ QCoro::Task<> RunExitCommand(QPointer<ViewModels::MainViewModel> viewModel) {
 MainWindow::MainWindow(QQmlEngine& engine, ViewModels::MainViewModel* viewModel, QObject* parent)
     : QObject(parent)
     , m_dataContext(viewModel) {
-    InitializeComponent(engine, viewModel);
+    InitializeComponent(engine);
     m_window->setTitle(QStringLiteral("Kestu.Tarnwick"));
     // The icon is decoded once the first frame is up, which comes that much sooner; the title
     // bar shows it a moment later.
@@ -38,10 +37,9 @@ QUrl MainWindow::Source() {
     return QUrl(QStringLiteral("qrc:/qt/qml/Kestu/Tarnwick/Views/MainWindow.qml"));
 }
 
-void MainWindow::InitializeComponent(QQmlEngine& engine, ViewModels::MainViewModel* viewModel) {
+void MainWindow::InitializeComponent(QQmlEngine& engine) {
     m_window = Controls::Core::LoadWindow(
-        engine, Source(),
-        {{QStringLiteral("viewModel"), QVariant::fromValue<QObject*>(viewModel)}});
+        engine, Source(), {{QStringLiteral("host"), QVariant::fromValue<QObject*>(this)}});
     Controls::Core::PlaceWindow(*m_window, Controls::Core::WindowStartupLocation::CenterScreen);
     m_window->installEventFilter(this);
     // Loaded comes with the first frame the window presents, so that the work it starts (the
@@ -65,9 +63,11 @@ void MainWindow::SetDataContext(QObject* dataContext) {
     if (dataContext == m_dataContext)
         return;
     m_dataContext = dataContext;
-    m_window->setProperty("viewModel", QVariant::fromValue<QObject*>(
-                                           qobject_cast<ViewModels::MainViewModel*>(dataContext)));
     emit DataContextChanged();
+}
+
+ViewModels::MainViewModel* MainWindow::ViewModel() const {
+    return qobject_cast<ViewModels::MainViewModel*>(m_dataContext);
 }
 
 void MainWindow::OnDataContextChanged() {

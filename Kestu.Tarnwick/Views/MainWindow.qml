@@ -7,7 +7,9 @@ import Kestu.Tarnwick
 Window {
     id: mainWindow
 
-    required property MainViewModel viewModel
+    // The C++ half that built the window; it holds the view model.
+    required property MainWindowHost host
+    readonly property MainViewModel viewModel: host.viewModel
 
     objectName: "MainWindow"
     title: "Kestu.Tarnwick"
@@ -133,11 +135,6 @@ Window {
             anchors.right: parent.right
             height: 24
             activeFocusOnTab: true
-            onActiveFocusChanged: if (activeFocus)
-                ControlInput.enterMenuBar(menuBar)
-            Keys.onReturnPressed: ControlInput.click(ControlInput.currentMenuBarItem(menuBar))
-            Keys.onEnterPressed: ControlInput.click(ControlInput.currentMenuBarItem(menuBar))
-            Keys.onSpacePressed: ControlInput.click(ControlInput.currentMenuBarItem(menuBar))
 
             // File's entry has its own padding: 3 before the header, 12 after it.
             MainMenuItem {

@@ -1,8 +1,8 @@
-#include "Kestu.Controls.Core/MenuAccessKeys.h"
+#include "Kestu.Controls.Core/AccessKey.h"
 
 #include <QTest>
 
-using Kestu::Controls::Core::MenuAccessKeys;
+using Kestu::Controls::Core::AccessKey;
 
 class MenuAccessKeysTest : public QObject {
     Q_OBJECT
@@ -29,7 +29,7 @@ private slots:
     void accessKeyOfText() {
         QFETCH(QString, text);
         QFETCH(QString, key);
-        const QChar found = MenuAccessKeys::AccessKeyOf(text);
+        const QChar found = AccessKey::AccessKeyOf(text);
         QCOMPARE(found.isNull() ? QString() : QString(found), key);
     }
 
@@ -54,7 +54,7 @@ private slots:
     void textWithoutMarkers() {
         QFETCH(QString, text);
         QFETCH(QString, plain);
-        QCOMPARE(MenuAccessKeys::TextWithoutMarkers(text), plain);
+        QCOMPARE(AccessKey::TextWithoutMarkers(text), plain);
     }
 
     // What a menu header shows (styled text): the text without its markers, the access key
@@ -81,7 +81,43 @@ private slots:
     void styledTextWithAccessKey() {
         QFETCH(QString, text);
         QFETCH(QString, styled);
-        QCOMPARE(MenuAccessKeys::StyledTextWithAccessKey(text), styled);
+        QCOMPARE(AccessKey::StyledTextWithAccessKey(text), styled);
+    }
+
+    // A key press triggers an item when its text is the item's access key, in either case; other
+    // letters, several characters and characters no letter or digit do not.
+    void typedKeyMatches_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("lower case") << "&File"
+                                    << "f" << true;
+        QTest::newRow("upper case") << "E&xit"
+                                    << "X" << true;
+        QTest::newRow("digit") << "Recent &1"
+                               << "1" << true;
+        QTest::newRow("other letter") << "&File"
+                                      << "i" << false;
+        QTest::newRow("no access key") << "About"
+                                       << "a" << false;
+        QTest::newRow("escaped ampersand") << "A && B"
+                                           << "&" << false;
+        QTest::newRow("marked punctuation") << "&-Dash"
+                                            << "-" << false;
+        QTest::newRow("two characters") << "&File"
+                                        << "ff" << false;
+        QTest::newRow("nothing typed") << "&File"
+                                       << "" << false;
+    }
+
+    void typedKeyMatches() {
+        QFETCH(QString, text);
+        QFETCH(QString, typed);
+        QFETCH(bool, matches);
+        QObject owner;
+        AccessKey key(&owner);
+        key.SetText(text);
+        QCOMPARE(key.matches(typed), matches);
     }
 };
 
