@@ -50,8 +50,13 @@ QCoro::Task<LaunchResult> LaunchDefaultHandlerAsync(QUrl url, std::chrono::milli
     watcher->setFuture(
         QtConcurrent::run(ShellOpen, QString::fromLatin1(url.toEncoded()).toStdWString()));
     if (!(co_await qCoro(watcher, &QFutureWatcherBase::finished, grace)).has_value()) {
-        // Still busy after the grace period: it goes on alone and its watcher goes when it ends.
-        QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, &QObject::deleteLater);
+        // Still busy after the grace period: it goes on alone and its watcher goes when it ends
+        // (or now, if it ended while the grace period ran out).
+        if (watcher->isFinished())
+            watcher->deleteLater();
+        else
+            QObject::connect(watcher, &QFutureWatcherBase::finished, watcher,
+                             &QObject::deleteLater);
         co_return LaunchResult::Accepted;
     }
     watcher->deleteLater();

@@ -65,8 +65,9 @@ LaunchResult Reap(int pidfd) {
 }
 
 // Watches one started opener through its pidfd, collects it when it ends and reports how it
-// ended, then deletes itself. Owned by the application, so an opener still running when the
-// program ends is left to run.
+// ended. Owned by the application, so an opener still running when the program ends is left to
+// run. It stays until its awaiter lets it go (Release): the report of the end is queued to the
+// awaiter, and a deletion before its delivery would drop it.
 class OpenerWatch : public QObject {
     Q_OBJECT
 public:
@@ -76,13 +77,22 @@ public:
         , m_ended(pidfd, QSocketNotifier::Read) {
         connect(&m_ended, &QSocketNotifier::activated, this, [this] {
             m_ended.setEnabled(false);
+            m_hasEnded = true;
             emit Ended(Reap(m_pidfd));
-            deleteLater();
+            if (m_released)
+                deleteLater();
         });
     }
     ~OpenerWatch() override {
         m_ended.setEnabled(false);
         ::close(m_pidfd);
+    }
+
+    // No one awaits the end any more: the watch goes once the opener has ended.
+    void Release() {
+        m_released = true;
+        if (m_hasEnded)
+            deleteLater();
     }
 
 signals:
@@ -91,6 +101,8 @@ signals:
 private:
     int m_pidfd;
     QSocketNotifier m_ended;
+    bool m_hasEnded = false;
+    bool m_released = false;
 };
 
 } // namespace
@@ -103,8 +115,9 @@ QCoro::Task<LaunchResult> LaunchDefaultHandlerAsync(QUrl url, std::chrono::milli
     if (pidfd < 0)
         co_return LaunchResult::Accepted; // started, but its end cannot be watched
     // Still running after the grace period: it goes on alone and is collected when it ends.
-    const std::optional<LaunchResult> ended =
-        co_await qCoro(new OpenerWatch(pidfd), &OpenerWatch::Ended, grace);
+    auto* watch = new OpenerWatch(pidfd);
+    const std::optional<LaunchResult> ended = co_await qCoro(watch, &OpenerWatch::Ended, grace);
+    watch->Release();
     co_return ended.value_or(LaunchResult::Accepted);
 }
 

@@ -11,7 +11,7 @@ namespace Kestu::Controls::Core {
 namespace {
 
 StreamGeometry* GeometryAt(const QString& key) {
-    return ThemeState::Current()->FindResource(key).value<StreamGeometry*>();
+    return ThemeState::Current()->FindGeometry(key);
 }
 
 double NumberAt(const QString& key) {

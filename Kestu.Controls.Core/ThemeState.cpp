@@ -51,4 +51,8 @@ QColor ThemeState::FindColor(const QString& key) const {
     return value.canConvert<QColor>() ? value.value<QColor>() : QColor(Qt::transparent);
 }
 
+StreamGeometry* ThemeState::FindGeometry(const QString& key) const {
+    return FindResource(key).value<StreamGeometry*>();
+}
+
 } // namespace Kestu::Controls::Core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
 #include "Kestu.Controls.Core/ResourceDictionary.h"
 #include "Kestu.Controls.Core/ThemeVariant.h"
 
@@ -29,6 +30,9 @@ public:
     // The colour of a palette key for the variant in force; transparent when the key is missing
     // or holds no colour.
     QColor FindColor(const QString& key) const;
+    // The geometry of a key for the variant in force; null when the key is missing or holds no
+    // geometry.
+    StreamGeometry* FindGeometry(const QString& key) const;
 
 signals:
     void requestedThemeVariantChanged();

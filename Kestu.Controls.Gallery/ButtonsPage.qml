@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kestu.Controls.Core
 import Kestu.Controls.Gallery
-import Kestu.DialogServices
+import Kestu.Tarnwick.ResourceDictionaries
 
 // The button types; hover, focus and pressed shown through their preview properties.
 ColumnLayout {

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kestu.Controls.Core
 import Kestu.Controls.Gallery
-import Kestu.DialogServices
+import Kestu.Tarnwick.ResourceDictionaries
 
 // The menu item types; hover and pressed shown through their preview properties, then a live
 // menu bar.
@@ -130,6 +130,14 @@ ColumnLayout {
         text: "A menu bar (live)"
     }
 
+    // The live menu's Exit item draws the geometry of its action, as a program's menus do.
+    PathIconAction {
+        id: exitAction
+
+        text: "E&xit"
+        iconGeometry: IconGeometries.exitApplicationGeometry
+    }
+
     MainMenuBar {
         Layout.preferredWidth: 420
 
@@ -138,8 +146,7 @@ ColumnLayout {
 
             menu: DropdownMenu {
                 SubMenuItem {
-                    text: "E&xit"
-                    iconGeometry: IconGeometries.exitApplicationGeometry
+                    action: exitAction
                 }
             }
         }

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kestu.Controls.Core
 import Kestu.Controls.Gallery
-import Kestu.DialogServices
+import Kestu.Tarnwick.ResourceDictionaries
 
 // The switches in their states, then the path icon in every glyph type.
 ColumnLayout {

@@ -58,8 +58,7 @@ QImage IconHelper::RenderStreamGeometry(const QString& resourceKey, int side, do
     const ThemeState* theme = ThemeState::Current();
     if (!theme)
         return {};
-    const auto* geometry = qobject_cast<StreamGeometry*>(
-        theme->FindResource(resourceKey, theme->ActualThemeVariant()).value<QObject*>());
+    const StreamGeometry* geometry = theme->FindGeometry(resourceKey);
     if (!geometry)
         return {};
     const QRectF bounds = geometry->Bounds();

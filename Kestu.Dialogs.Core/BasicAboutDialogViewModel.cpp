@@ -3,11 +3,14 @@
 namespace Kestu::Dialogs::Core {
 
 BasicAboutDialogViewModel::BasicAboutDialogViewModel(QString applicationName, QString versionNumber,
-                                                     QString iconAssetPath, QObject* parent)
+                                                     QString iconAssetPath,
+                                                     Controls::Core::StreamGeometry* iconGeometry,
+                                                     QObject* parent)
     : ViewModelBase(parent)
     , m_applicationName(std::move(applicationName))
     , m_versionNumber(std::move(versionNumber))
-    , m_iconAssetPath(std::move(iconAssetPath)) {}
+    , m_iconAssetPath(std::move(iconAssetPath))
+    , m_iconGeometry(iconGeometry) {}
 
 bool BasicAboutDialogViewModel::HasIconAsset() const {
     return !m_iconAssetPath.trimmed().isEmpty();

@@ -3,7 +3,6 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Kestu.Controls.Core
 import Kestu.Dialogs.Core
-import Kestu.DialogServices
 
 // The layout of the about window: icon and name, the version, a notice line and a Close button.
 Window {
@@ -75,7 +74,7 @@ Window {
                         height: 60
                         visible: !aboutWindow.viewModel.hasIconAsset
                         foreground: Theme.controlStrokeColorDefault
-                        geometry: IconGeometries.appIconGeometry
+                        geometry: aboutWindow.viewModel.iconGeometry
                     }
                 }
 

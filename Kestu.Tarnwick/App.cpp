@@ -7,7 +7,6 @@
 #include "Kestu.Controls.Core/QuickControlsStyle.h"
 #include "Kestu.Controls.Core/SharedQmlEngine.h"
 #include "Kestu.Controls.Core/ThemeState.h"
-#include "Kestu.DialogServices/GeometryImageProvider.h"
 #include "Kestu.Infrastructure/AppDataService.h"
 #include "Kestu.Infrastructure/Http/HttpClient.h"
 #include "Kestu.Infrastructure/Http/HttpClientFactory.h"
@@ -79,14 +78,6 @@ App* App::Current() {
 App* App::create(QQmlEngine*, QJSEngine*) {
     QQmlEngine::setObjectOwnership(g_current, QQmlEngine::CppOwnership);
     return g_current;
-}
-
-QQmlEngine& App::Engine() {
-    QQmlEngine& engine = Controls::Core::SharedQmlEngine();
-    const QString geometries = QString::fromLatin1(DialogServices::GeometryImageProvider::Id);
-    if (!engine.imageProvider(geometries))
-        engine.addImageProvider(geometries, new DialogServices::GeometryImageProvider);
-    return engine;
 }
 
 void App::Initialize() {
@@ -187,7 +178,8 @@ void App::OnFrameworkInitializationCompleted(ClassicDesktopLifetime* lifetime) {
         return;
     auto viewModel = m_services->Get<ViewModels::MainViewModel>();
     viewModel->SelectDefaultApplication();
-    m_mainWindow = std::make_unique<Views::MainWindow>(Engine(), viewModel.get());
+    m_mainWindow =
+        std::make_unique<Views::MainWindow>(Controls::Core::SharedQmlEngine(), viewModel.get());
     connect(m_mainWindow.get(), &Views::MainWindow::Loaded, this,
             [viewModel = QPointer(viewModel.get())] { LoadViewModelState(viewModel); });
     lifetime->SetMainWindow(m_mainWindow->Window());

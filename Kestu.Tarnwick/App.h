@@ -47,7 +47,6 @@ public:
 
     Support::ServiceContainer* Services() const { return m_services.get(); }
     Views::MainWindow* MainWindow() const { return m_mainWindow.get(); }
-    QQmlEngine& Engine();
 
     // Ends the run the way closing the main window does, through the exit command; the event
     // loop ends once the window has closed, even if another window is still open. Without a

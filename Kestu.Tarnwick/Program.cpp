@@ -1,5 +1,6 @@
 #include "Kestu.Tarnwick/Program.h"
 
+#include "Kestu.Controls.Core/SharedQmlEngine.h"
 #include "Kestu.Controls.Core/Typeface.h"
 #include "Kestu.Tarnwick/App.h"
 #include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
@@ -48,7 +49,8 @@ int Program::Main(int argc, char** argv) {
         // item, which resolves fonts, is made.
         const std::jthread fonts(Controls::Core::RegisterEmbeddedTypeface);
         app->Initialize();
-        const QQmlComponent mainWindowTypes(&app->Engine(), Views::MainWindow::Source());
+        const QQmlComponent mainWindowTypes(&Controls::Core::SharedQmlEngine(),
+                                            Views::MainWindow::Source());
     }
     ClassicDesktopLifetime lifetime;
     app->OnFrameworkInitializationCompleted(&lifetime);

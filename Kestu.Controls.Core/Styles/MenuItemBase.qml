@@ -7,9 +7,9 @@ import Kestu.Controls.Core
 // "PART_ToggleIconPresenter" (the check mark of a checkable item), "PART_IconPresenter",
 // "PART_HeaderPresenter", "PART_InputGestureText" (the shortcut) and "PART_ChevronPath" (the arrow
 // of an item with a submenu). No state paints a highlight behind the text; the look of the state
-// in force is held in the properties below. The icon is the item's path icon (iconGeometry) or
-// else its action's image icon, tinted in the action's icon colour when it sets one, else in the
-// icon colour of the style (a glyph type's colour winning).
+// in force is held in the properties below. The icon is a path icon of iconGeometry (by default
+// that of its PathIconAction) in the action's icon colour when it sets one, else in the icon
+// colour of the style (a glyph type's colour winning).
 T.MenuItem {
     id: control
 
@@ -19,7 +19,7 @@ T.MenuItem {
     property color itemBackground: "#00ffffff"
     property color foreground: enabled ? Theme.textFillColorPrimary : Theme.textFillColorDisabled
     property real presenterOpacity: 1
-    property StreamGeometry iconGeometry: null
+    property StreamGeometry iconGeometry: (action as PathIconAction) ? (action as PathIconAction).iconGeometry : null
     // The glyph class of the icon (1 to 12, 0 for none): its glyph colour wins over iconColor.
     property int glyphType: 0
     property real iconPresenterSize: 16
@@ -91,10 +91,7 @@ T.MenuItem {
             presenterSize: control.iconPresenterSize
             iconSize: control.iconSize
             iconGeometry: control.iconGeometry
-            glyphType: control.glyphType
-            iconColor: control.iconColor
-            imageSource: control.icon.source
-            imageColor: control.icon.color
+            iconColor: control.icon.color
             opacity: control.presenterOpacity
             Layout.rightMargin: control.spacing
         }

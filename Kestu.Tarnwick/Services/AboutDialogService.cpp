@@ -4,6 +4,7 @@
 
 #include "Kestu.Dialogs.Core/BasicAboutDialogViewModel.h"
 #include "Kestu.Dialogs.Core/BasicAboutDialogWindow.h"
+#include "Kestu.Tarnwick/Views/ResourceDictionaries/IconGeometries.h"
 
 #include <QCoreApplication>
 
@@ -21,7 +22,8 @@ AboutDialogService::AboutDialogService(std::shared_ptr<IOwnerWindowProvider> own
 void AboutDialogService::Show() {
     auto* viewModel = new Dialogs::Core::BasicAboutDialogViewModel(
         QStringLiteral("Kestu.Tarnwick"), m_versionSource(),
-        QStringLiteral("Kestu.Tarnwick/Assets/Images/kestu-tarnwick-icon.png"));
+        QStringLiteral("Kestu.Tarnwick/Assets/Images/kestu-tarnwick-icon.png"),
+        Views::ResourceDictionaries::IconGeometries::AppIconGeometry());
     auto window = std::make_unique<Dialogs::Core::BasicAboutDialogWindow>(viewModel);
     window->ShowDialog(m_ownerWindowProvider->GetOwnerWindow());
     QObject::connect(window.get(), &Dialogs::Core::BasicAboutDialogWindow::Closed, window.get(),

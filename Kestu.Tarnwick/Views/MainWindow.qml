@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Templates as T
 import Kestu.Controls.Core
-import Kestu.DialogServices
 import Kestu.Tarnwick
+import Kestu.Tarnwick.ResourceDictionaries
 
 Window {
     id: mainWindow
@@ -57,12 +57,12 @@ Window {
 
     // Each command's one action: its menu shows it, the Close button and the native menu use it,
     // its shortcut works from the start.
-    T.Action {
+    PathIconAction {
         id: exitAction
 
         objectName: "ExitMenuItem"
         text: qsTr("E&xit")
-        icon.source: IconGeometries.exitApplicationImage
+        iconGeometry: IconGeometries.exitApplicationGeometry
         // QtQuick's StandardKey is unknown to the 6.4 linter.
         // qmllint disable unqualified
         shortcut: StandardKey.Quit
@@ -71,33 +71,33 @@ Window {
         onTriggered: mainWindow.viewModel.exitApplicationCmd.execute()
     }
 
-    T.Action {
+    PathIconAction {
         id: toggleThemeAction
 
         objectName: "ToggleThemeMenuItem"
         text: qsTr("&Toggle Theme")
-        icon.source: IconGeometries.toggleImage
+        iconGeometry: IconGeometries.toggleGeometry
         icon.color: PathIconStyles.foreground(8, false, enabled, "transparent")
         enabled: mainWindow.viewModel.toggleThemeCmd.canExecute
         onTriggered: mainWindow.viewModel.toggleThemeCmd.execute()
     }
 
-    T.Action {
+    PathIconAction {
         id: aboutDialogAction
 
         objectName: "AboutDialogMenuItem"
         text: qsTr("&About Dialog")
-        icon.source: IconGeometries.informationDialogImage
+        iconGeometry: IconGeometries.informationDialogGeometry
         enabled: mainWindow.viewModel.openAboutDialogCmd.canExecute
         onTriggered: mainWindow.viewModel.openAboutDialogCmd.execute()
     }
 
-    T.Action {
+    PathIconAction {
         id: documentationAction
 
         objectName: "DocumentationMenuItem"
         text: qsTr("&Documentation")
-        icon.source: IconGeometries.questionImage
+        iconGeometry: IconGeometries.questionGeometry
         // qmllint disable unqualified
         shortcut: StandardKey.HelpContents
         // qmllint enable unqualified

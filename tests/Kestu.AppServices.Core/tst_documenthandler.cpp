@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <optional>
@@ -36,6 +37,7 @@ private slots:
     void opensOrSaysWhy_data();
     void opensOrSaysWhy();
     void realOpenerWithoutBrowserFails();
+    void endIsHeardWhenDeferredDeletionsComeFirst();
 };
 
 void TestDocumentHandler::documentationAddressIsHandedOver() {
@@ -117,6 +119,28 @@ void TestDocumentHandler::realOpenerWithoutBrowserFails() {
     QCOMPARE(QCoro::waitFor(ErrorOf(OpenWithDefaultHandlerAsync(address, LongGrace))),
              "The address '" + address +
                  "' could not be opened because the system found no application to open it.");
+}
+
+// The opener's end is heard even when the event loop runs deferred deletions before the queued
+// report of that end, as QTest::qWait and nested loops do.
+void TestDocumentHandler::endIsHeardWhenDeferredDeletionsComeFirst() {
+    StandInOpener standIn(StandInOpener::Succeeds);
+    QVERIFY(standIn.IsValid());
+    bool ended = false;
+    QCoro::Task<> opening =
+        OpenWithDefaultHandlerAsync(QStringLiteral("https://docs.kestu.example/"), LongGrace)
+            .then([&ended] { ended = true; });
+    // The opener has ended; nothing has dispatched an event since it was started.
+    QElapsedTimer clock;
+    clock.start();
+    while (!standIn.HasEnded() && clock.elapsed() < 10000)
+        QThread::msleep(10);
+    QVERIFY(standIn.HasEnded());
+
+    // One pass: the end is noticed and its report queued; then the deferred deletions.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_VERIFY(ended);
 }
 
 QTEST_GUILESS_MAIN(TestDocumentHandler)

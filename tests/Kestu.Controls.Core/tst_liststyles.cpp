@@ -55,6 +55,8 @@ private slots:
     void narrowShortcutItemElidesItsHeader();
     void menuIconGlyphTypes_data();
     void menuIconGlyphTypes();
+    void menuItemDrawsItsActionsGeometry_data();
+    void menuItemDrawsItsActionsGeometry();
     void openMenuPaintsNoHighlight();
     void tabItemLooks_data();
     void tabItemLooks();
@@ -447,6 +449,56 @@ void TestListStyles::menuIconGlyphTypes() {
     auto* icon = window.Part(item, "PART_IconPresenter")->findChild<QQuickItem*>();
     QVERIFY(icon);
     QTRY_COMPARE(icon->property("foreground").value<QColor>(), PaletteColour(colour));
+}
+
+void TestListStyles::menuItemDrawsItsActionsGeometry_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<bool>("drawn");
+
+    QTest::newRow("in the item's icon colour")
+        << "iconGeometry: Theme.resource(\"TestGeometry\")" << TFSecondary << true;
+    QTest::newRow("in the action's icon colour")
+        << "iconGeometry: Theme.resource(\"TestGeometry\"); icon.color: \"#ff8000\""
+        << "#ff8000" << true;
+    QTest::newRow("no geometry") << "" << TFSecondary << false;
+}
+
+// An item shows its PathIconAction's geometry with its own path icon, 14 x 14 in its 16 x 16
+// presenter, in the action's icon colour where it sets one.
+void TestListStyles::menuItemDrawsItsActionsGeometry() {
+    QFETCH(QString, action);
+    QFETCH(QString, colour);
+    QFETCH(bool, drawn);
+
+    Window window(QStringLiteral("SubMenuItem { objectName: \"subject\"; x: 20; y: 20; width: 200; "
+                                 "action: PathIconAction { text: \"&Entry\"; %1 } }")
+                      .arg(action));
+    QVERIFY2(window.IsValid(), qPrintable(window.Errors()));
+    QQuickItem* item = window.Item("subject");
+    auto* presenter = qobject_cast<QQuickItem*>(window.Part(item, "PART_IconPresenter"));
+    QVERIFY(presenter);
+    auto* icon = presenter->findChild<QQuickItem*>();
+    QVERIFY(icon);
+    QObject* geometry =
+        drawn ? Kestu::Tests::ResourceObject(QStringLiteral("TestGeometry")) : nullptr;
+    QCOMPARE(Read(item, "iconGeometry").value<QObject*>(), geometry);
+    QCOMPARE(Read(icon, "geometry").value<QObject*>(), geometry);
+    QCOMPARE(icon->isVisible(), drawn);
+    QCOMPARE(icon->size(), QSizeF(14, 14));
+    QCOMPARE(Read(icon, "foreground").value<QColor>(), Expected(colour));
+
+    // The triangle covers half of the 14 x 14 box in that colour, and nothing outside it.
+    const QImage image = window.Get()->grabWindow();
+    const QRect box = presenter->mapRectToScene(QRectF(0, 0, 16, 16)).toAlignedRect();
+    int inside = 0;
+    int outside = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (image.pixelColor(x, y) == Expected(colour))
+                ++(box.adjusted(1, 1, -1, -1).contains(x, y) ? inside : outside);
+    QVERIFY2(drawn ? inside >= 60 : inside == 0, qPrintable(QString::number(inside)));
+    QCOMPARE(outside, 0);
 }
 
 void TestListStyles::openMenuPaintsNoHighlight() {

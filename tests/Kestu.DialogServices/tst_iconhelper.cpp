@@ -1,11 +1,7 @@
 #include "Kestu.Controls.Core/ThemeState.h"
-#include "Kestu.DialogServices/GeometryImageProvider.h"
 #include "Kestu.DialogServices/IconHelper.h"
 
-#include <QThread>
 #include <QtTest>
-
-#include <memory>
 
 using namespace Kestu::Controls::Core;
 using namespace Kestu::DialogServices;
@@ -35,8 +31,7 @@ private slots:
     void geometryGivesNothingForOtherResources_data();
     void geometryGivesNothingForOtherResources();
     void drawsInBlackWithoutTheColourKey();
-    void providerServesGeometriesAsWhiteImages();
-    void providerDrawsOnTheUiThreadOnly();
+    void rendersAtAnySideInTheGivenColour();
 
 private:
     static QImage Pixels(const QIcon& icon) {
@@ -203,12 +198,9 @@ void TestIconHelper::drawsInBlackWithoutTheColourKey() {
     QCOMPARE(image.pixelColor(16, 16), QColor(Qt::black));
 }
 
-void TestIconHelper::providerServesGeometriesAsWhiteImages() {
-    GeometryImageProvider provider;
-    QSize size;
-    const QImage image = provider.requestImage(u"Tall"_s, &size, QSize(16, 16))
+void TestIconHelper::rendersAtAnySideInTheGivenColour() {
+    const QImage image = IconHelper::RenderStreamGeometry(u"Tall"_s, 16, 0.0, Qt::white)
                              .convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(size, QSize(16, 16));
     QCOMPARE(image.size(), QSize(16, 16));
     // 50 x 100 fills the height and half the width, centred.
     QCOMPARE(image.pixelColor(8, 0), QColor(Qt::white));
@@ -216,19 +208,7 @@ void TestIconHelper::providerServesGeometriesAsWhiteImages() {
     QCOMPARE(image.pixelColor(2, 8).alpha(), 0);
     QCOMPARE(image.pixelColor(13, 8).alpha(), 0);
 
-    QCOMPARE(provider.requestImage(u"Wide"_s, &size, QSize()).size(), QSize(32, 32));
-    QVERIFY(provider.requestImage(u"Nothing"_s, &size, QSize(16, 16)).isNull());
-    QVERIFY(size.isEmpty());
-}
-
-void TestIconHelper::providerDrawsOnTheUiThreadOnly() {
-    GeometryImageProvider provider;
-    QImage image(1, 1, QImage::Format_ARGB32);
-    std::unique_ptr<QThread> thread(
-        QThread::create([&] { image = provider.requestImage(u"Wide"_s, nullptr, QSize(16, 16)); }));
-    thread->start();
-    QVERIFY(thread->wait(10000));
-    QVERIFY(image.isNull());
+    QVERIFY(IconHelper::RenderStreamGeometry(u"Nothing"_s, 16, 0.0, Qt::white).isNull());
 }
 
 QTEST_MAIN(TestIconHelper)

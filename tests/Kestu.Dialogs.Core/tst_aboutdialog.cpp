@@ -76,10 +76,10 @@ void TestAboutDialog::initTestCase() {
     auto* palette = new ResourceDictionary;
     palette->SetThemeDictionary(ThemeVariant::Light, Palette(Light));
     palette->SetThemeDictionary(ThemeVariant::Dark, Palette(Dark));
-    // Application-wide geometries: the glyph shown without an image and the title-bar icon.
+    // The glyph the view model hands over, shown without an image; the title-bar icon, an
+    // application-wide geometry.
     m_appIcon = Kestu::Controls::Core::StreamGeometry::Parse(
         QStringLiteral("M 0,0 L 10,0 L 10,10 Z"), palette);
-    palette->Add(QStringLiteral("AppIconGeometry"), QVariant::fromValue(m_appIcon));
     palette->Add(QStringLiteral("InformationDialogGeometry"),
                  QVariant::fromValue(Kestu::Controls::Core::StreamGeometry::Parse(
                      QStringLiteral("M 0,0 L 20,0 L 20,20 Z"), palette)));
@@ -99,7 +99,7 @@ void TestAboutDialog::cleanup() {
 std::unique_ptr<BasicAboutDialogWindow>
 TestAboutDialog::Show(const QString& name, const QString& version, const QString& iconAssetPath) {
     auto window = std::make_unique<BasicAboutDialogWindow>(
-        new BasicAboutDialogViewModel(name, version, iconAssetPath));
+        new BasicAboutDialogViewModel(name, version, iconAssetPath, m_appIcon));
     window->ShowDialog(m_owner.get());
     if (!QTest::qWaitForWindowExposed(window->Window()))
         return {};

@@ -1,8 +1,8 @@
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
 #include "Kestu.Controls.Core/ThemeState.h"
-#include "Kestu.DialogServices/IconGeometries.h"
 #include "Kestu.MessageDialogs/ResourceDictionaries/IconResources.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/AppResources.h"
+#include "Kestu.Tarnwick/Views/ResourceDictionaries/IconGeometries.h"
 
 #include "tests/Support/Resources.h"
 
@@ -102,26 +102,19 @@ void TestAppResources::viewsReachGeometriesByName_data() {
     QTest::newRow("exit") << "exitApplicationGeometry"_ba << u"ExitApplicationGeometry"_s;
     QTest::newRow("documentation") << "questionGeometry"_ba << u"QuestionGeometry"_s;
     QTest::newRow("toggle") << "toggleGeometry"_ba << u"ToggleGeometry"_s;
-    QTest::newRow("exit image") << "exitApplicationImage"_ba << u"ExitApplicationGeometry"_s;
-    QTest::newRow("about image") << "informationDialogImage"_ba << u"InformationDialogGeometry"_s;
-    QTest::newRow("documentation image") << "questionImage"_ba << u"QuestionGeometry"_s;
-    QTest::newRow("toggle image") << "toggleImage"_ba << u"ToggleGeometry"_s;
+    QTest::newRow("about") << "informationDialogGeometry"_ba << u"InformationDialogGeometry"_s;
 }
 
-// Each typed name of IconGeometries reaches the application resource it stands for: the geometry
-// itself, or the address under which the geometry image provider serves it.
+// Each typed name of IconGeometries reaches the application resource it stands for.
 void TestAppResources::viewsReachGeometriesByName() {
     QFETCH(QByteArray, property);
     QFETCH(QString, key);
-    const Kestu::DialogServices::IconGeometries names;
+    const IconGeometries names;
     const QVariant value = names.property(property.constData());
     QVERIFY2(value.isValid(), property.constData());
     QObject* geometry = ResourceObject(key);
     QVERIFY(geometry);
-    if (value.metaType() == QMetaType::fromType<QUrl>())
-        QCOMPARE(value.toUrl(), QUrl(u"image://geometry/"_s + key));
-    else
-        QCOMPARE(value.value<StreamGeometry*>(), geometry);
+    QCOMPARE(value.value<StreamGeometry*>(), geometry);
 }
 
 QTEST_MAIN(TestAppResources)

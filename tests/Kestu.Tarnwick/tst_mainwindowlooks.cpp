@@ -514,21 +514,21 @@ private slots:
 
         QQuickItem* item = MenuItemFor(started, menuObject, qPrintable(action));
         QVERIFY(item);
-        const QVariant source = QQmlProperty::read(item, QStringLiteral("icon.source"));
-        QCOMPARE(source.toUrl(), QUrl(QStringLiteral("image://geometry/") + geometry));
+        QCOMPARE(item->property("iconGeometry").value<QObject*>(), ResourceObject(geometry));
         QCOMPARE(QQmlProperty::read(item, QStringLiteral("icon.color")).value<QColor>(),
                  PaletteColour(qPrintable(colour)));
         QCOMPARE(QQmlProperty::read(item, QStringLiteral("icon.width")).toInt(), 14);
         QCOMPARE(item->property("spacing").toDouble(), 10.0);
 
-        // The glyph is drawn, tinted, into the item.
-        QQuickItem* image = nullptr;
-        for (QQuickItem* child : VisualItems(item))
-            if (child->inherits("QQuickImage"))
-                image = child;
-        QVERIFY(image);
-        QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
-        QCOMPARE(image->property("sourceSize").toSize(), QSize(14, 14));
+        // The glyph is drawn, in the item's icon colour, by its path icon.
+        auto* presenter = item->findChild<QQuickItem*>(QStringLiteral("PART_IconPresenter"));
+        QVERIFY(presenter);
+        auto* icon = presenter->findChild<PathIcon*>();
+        QVERIFY(icon);
+        QVERIFY(icon->isVisible());
+        QCOMPARE(icon->Geometry(), ResourceObject(geometry));
+        QCOMPARE(icon->Foreground(), PaletteColour(qPrintable(colour)));
+        QCOMPARE(icon->size(), QSizeF(14, 14));
     }
 
     void updateButtonShowsTheDownloadGlyph() {

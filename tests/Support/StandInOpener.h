@@ -31,6 +31,8 @@ public:
     QStringList Addresses() const;
     // Whether a process it started is still running (not ended, not a zombie).
     bool IsRunning() const;
+    // Whether an opener was started and every one started has ended.
+    bool HasEnded() const { return !Pids().isEmpty() && !IsRunning(); }
     // PATH as it was before this stand-in was put first.
     const QByteArray& PathBefore() const { return m_path; }
 
