@@ -1,55 +1,17 @@
 #include "Kestu.Controls.Core/ControlPalette.h"
 
-#include "Kestu.Controls.Core/ResourceDictionaries/CheckBoxResourceDictionary.h"
-#include "Kestu.Controls.Core/ResourceDictionaries/ControlResourceDictionary.h"
-#include "Kestu.Controls.Core/Styles/ThemeSwitchStyles.h"
-#include "Kestu.Controls.Core/ThemeState.h"
+#include "Kestu.Controls.Core/ApplicationPalette.h"
+#include "Kestu.Controls.Core/ControlResources.h"
 
-#include <QColor>
 #include <QEvent>
-#include <QFont>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 namespace Kestu::Controls::Core {
 
 namespace {
-
-struct RoleKey {
-    QPalette::ColorRole role;
-    const char* key;
-};
-
-// Which palette key colours each role that the Basic style reads.
-constexpr RoleKey kRoles[] = {
-    {QPalette::Window, "MenuFlyoutPresenterBackground"}, // menus, drop-down lists, panes
-    {QPalette::WindowText, "TextFillColorPrimary"},
-    {QPalette::Base, "ControlFillColorDefault"},
-    {QPalette::AlternateBase, "ControlFillColorSecondary"},
-    {QPalette::ToolTipBase, "MenuFlyoutPresenterBackground"},
-    {QPalette::ToolTipText, "TextFillColorPrimary"},
-    {QPalette::PlaceholderText, "TextFillColorTertiary"},
-    {QPalette::Text, "TextFillColorPrimary"},
-    {QPalette::Button, "ControlFillColorDefault"},
-    {QPalette::ButtonText, "TextFillColorPrimary"},
-    {QPalette::BrightText, "TextFillColorPrimary"},
-    {QPalette::Light, "SystemChromeHighColor"},      // hovered menu and list items
-    {QPalette::Midlight, "SystemChromeMediumColor"}, // pressed items, switch tracks
-    {QPalette::Mid, "ControlStrokeColorSecondary"},  // scroll bar handles, outlines
-    {QPalette::Dark, "MenuFlyoutPresenterBorderBrush"},
-    {QPalette::Shadow, "SmokeFillColorDefault"},
-    {QPalette::Highlight, "SystemAccentColor"}, // accent: selection and focus frames
-    {QPalette::HighlightedText, "TextFillColorPrimary"},
-    {QPalette::Link, "SystemAccentColor"},
-    {QPalette::LinkVisited, "SystemAccentColorDark1"},
-};
-
-constexpr RoleKey kDisabledRoles[] = {
-    {QPalette::WindowText, "TextFillColorDisabled"}, {QPalette::Text, "TextFillColorDisabled"},
-    {QPalette::ButtonText, "TextFillColorDisabled"}, {QPalette::Button, "ControlFillColorDisabled"},
-    {QPalette::Base, "ControlFillColorDisabled"},
-};
 
 // Property names of QQuickPalette and its colour groups, by role.
 const char* RoleProperty(QPalette::ColorRole role) {
@@ -99,13 +61,6 @@ const char* RoleProperty(QPalette::ColorRole role) {
     }
 }
 
-std::optional<QColor> ColorOf(const ThemeState& theme, const char* key, ThemeVariant variant) {
-    const QVariant value = theme.FindResource(QString::fromLatin1(key), variant);
-    if (value.metaType() != QMetaType::fromType<QColor>())
-        return std::nullopt;
-    return value.value<QColor>();
-}
-
 // Copies a QPalette into the `palette` property (a QQuickPalette) of an item, window or popup,
 // group by group, through its meta-object.
 void WritePalette(QObject* target, const QPalette& palette) {
@@ -121,38 +76,28 @@ void WritePalette(QObject* target, const QPalette& palette) {
         auto* colorGroup = quickPalette->property(groupName).value<QObject*>();
         if (!colorGroup)
             continue;
-        for (const RoleKey& entry : kRoles)
-            colorGroup->setProperty(RoleProperty(entry.role), palette.color(group, entry.role));
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            if (const char* name = RoleProperty(QPalette::ColorRole(role)))
+                colorGroup->setProperty(name, palette.color(group, QPalette::ColorRole(role)));
     }
 }
 
 } // namespace
 
-ControlPalette::ControlPalette(ThemeState* theme)
-    : QObject(theme)
-    , m_theme(theme)
+ControlPalette::ControlPalette(ApplicationPalette* palette)
+    : QObject(palette)
+    , m_palette(palette)
     , m_paletteHolder(std::make_unique<QQuickItem>()) {
-    connect(m_theme, &ThemeState::actualThemeVariantChanged, this, &ControlPalette::Refresh);
+    connect(m_palette, &ApplicationPalette::paletteChanged, this, &ControlPalette::Refresh);
     qApp->installEventFilter(this);
     Refresh();
 }
 
 ControlPalette::~ControlPalette() = default;
 
-QPalette ControlPalette::BuildPalette(const ThemeState& theme, ThemeVariant variant) {
-    QPalette palette;
-    for (const RoleKey& entry : kRoles)
-        if (const auto color = ColorOf(theme, entry.key, variant))
-            palette.setColor(entry.role, *color);
-    for (const RoleKey& entry : kDisabledRoles)
-        if (const auto color = ColorOf(theme, entry.key, variant))
-            palette.setColor(QPalette::Disabled, entry.role, *color);
-    return palette;
-}
-
 void ControlPalette::ApplyTo(QWindow* window) const {
     if (m_paletteHolderStale) {
-        WritePalette(m_paletteHolder.get(), m_palette);
+        WritePalette(m_paletteHolder.get(), m_palette->Palette());
         m_paletteHolderStale = false;
     }
     const QVariant palette = m_paletteHolder->property("palette");
@@ -163,8 +108,6 @@ void ControlPalette::ApplyTo(QWindow* window) const {
 }
 
 void ControlPalette::Refresh() {
-    m_palette = BuildPalette(*m_theme, m_theme->ActualThemeVariant());
-    QGuiApplication::setPalette(m_palette);
     // Written into the holder when a window first needs it: the variant set at start-up replaces
     // the palette of installation before any window is shown.
     m_paletteHolderStale = true;
@@ -176,10 +119,9 @@ void ControlPalette::Refresh() {
 bool ControlPalette::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show) {
         if (auto* window = qobject_cast<QQuickWindow*>(watched)) {
-            // Resources merged after installation (the application's palette) show up here.
-            if (BuildPalette(*m_theme, m_theme->ActualThemeVariant()) != m_palette)
-                Refresh();
-            else
+            // Resources merged after installation (the application's palette) show up here; a
+            // changed palette reaches every window, this one included.
+            if (!m_palette->Refresh())
                 ApplyTo(window);
         }
     }
@@ -187,23 +129,13 @@ bool ControlPalette::eventFilter(QObject* watched, QEvent* event) {
 }
 
 ControlPalette* InstallControlPalette() {
-    ThemeState* theme = ThemeState::Current();
-    if (!theme)
+    ApplicationPalette* palette = InstallControlResources();
+    if (!palette)
         return nullptr;
-    if (auto* installed = theme->findChild<ControlPalette*>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto* installed =
+            palette->findChild<ControlPalette*>(QString(), Qt::FindDirectChildrenOnly))
         return installed;
-
-    ResourceDictionary& resources = theme->Resources();
-    resources.AddMerged(new ResourceDictionaries::ControlResourceDictionary);
-    resources.AddMerged(new ResourceDictionaries::CheckBoxResourceDictionary(theme));
-    resources.AddMerged(new Styles::ThemeSwitchStyles);
-
-    const QVariant fontSize = theme->FindResource(QStringLiteral("ControlContentThemeFontSize"));
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(qRound(fontSize.toDouble()));
-    QGuiApplication::setFont(font);
-
-    return new ControlPalette(theme);
+    return new ControlPalette(palette);
 }
 
 } // namespace Kestu::Controls::Core

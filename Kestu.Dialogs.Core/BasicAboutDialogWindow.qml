@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Kestu.Controls.Core
 import Kestu.Dialogs.Core
 
@@ -41,123 +39,125 @@ Window {
         anchors.rightMargin: 15
         anchors.bottomMargin: 15
 
-        ColumnLayout {
+        // The icon, with the name beside it centred on the icon's height.
+        Item {
+            id: header
+
             width: parent.width
-            spacing: 0
+            height: Math.max(iconCell.height, nameLabel.height)
 
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 0
+            Item {
+                id: iconCell
 
-                Item {
-                    Layout.preferredWidth: 60
-                    Layout.preferredHeight: 60
+                width: 60
+                height: 60
+                y: Math.round((header.height - height) / 2)
 
-                    Image {
-                        objectName: "ApplicationIconImage"
-                        anchors.centerIn: parent
-                        width: 60
-                        height: 60
-                        visible: aboutWindow.viewModel.hasIconAsset
-                        source: assetPathToImageConverter.convert(aboutWindow.viewModel.iconAssetPath)
-                        sourceSize.width: 120
-                        sourceSize.height: 120
-                        fillMode: Image.PreserveAspectFit
-                        smooth: true
-                        mipmap: true
-                    }
-
-                    PathIcon {
-                        objectName: "ApplicationIconGlyph"
-                        anchors.centerIn: parent
-                        width: 60
-                        height: 60
-                        visible: !aboutWindow.viewModel.hasIconAsset
-                        foreground: Theme.controlStrokeColorDefault
-                        geometry: aboutWindow.viewModel.iconGeometry
-                    }
+                Image {
+                    objectName: "ApplicationIconImage"
+                    anchors.centerIn: parent
+                    width: 60
+                    height: 60
+                    visible: aboutWindow.viewModel.hasIconAsset
+                    source: assetPathToImageConverter.convert(aboutWindow.viewModel.iconAssetPath)
+                    sourceSize.width: 120
+                    sourceSize.height: 120
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                    mipmap: true
                 }
 
-                // The name at 32 px where it fits the fixed window; a longer one is set smaller,
-                // down to 20 px, and only beyond that ends in an ellipsis.
-                // A screen reader reads the name, the version and the notice as one text when
-                // the window opens: it passes over single words as labels of controls.
-                Label {
-                    objectName: "ApplicationNameLabel"
-                    Accessible.name: text + "\n" + versionLabel.text + " " + versionText.text + "\n" + noticeLabel.text
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 15
-                    Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
-                    leftPadding: 2
-                    topPadding: 0
-                    rightPadding: 2
-                    bottomPadding: 2
-                    text: aboutWindow.viewModel.applicationName
-                    color: Theme.textFillColorPrimary
-                    font.pixelSize: 32
-                    font.weight: Font.Bold
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 20
-                    elide: Text.ElideRight
+                PathIcon {
+                    objectName: "ApplicationIconGlyph"
+                    anchors.centerIn: parent
+                    width: 60
+                    height: 60
+                    visible: !aboutWindow.viewModel.hasIconAsset
+                    foreground: Theme.controlStrokeColorDefault
+                    geometry: aboutWindow.viewModel.iconGeometry
                 }
             }
 
-            GridLayout {
-                Layout.fillWidth: true
-                Layout.topMargin: 10
-                columns: 2
-                columnSpacing: 0
+            // The name at 32 px where it fits the fixed window; a longer one is set smaller,
+            // down to 20 px, and only beyond that ends in an ellipsis.
+            // A screen reader reads the name, the version and the notice as one text when
+            // the window opens: it passes over single words as labels of controls.
+            Text {
+                id: nameLabel
 
-                Label {
-                    id: versionLabel
-
-                    objectName: "VersionLabel"
-                    Layout.preferredWidth: 100
-                    Accessible.ignored: true
-                    text: qsTr("Version:")
-                    color: Theme.textFillColorPrimary
-                    font.pixelSize: 16
-                }
-
-                Text {
-                    id: versionText
-
-                    objectName: "VersionText"
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignVCenter
-                    clip: true
-                    text: aboutWindow.viewModel.versionNumber
-                    color: Theme.textFillColorPrimary
-                    Accessible.ignored: true
-                    font.pixelSize: 16
-                }
-            }
-
-            Label {
-                id: noticeLabel
-
-                objectName: "NoticeLabel"
-                Accessible.ignored: true
-                Layout.topMargin: 10
-                Layout.alignment: Qt.AlignLeft
-                leftPadding: 4
-                topPadding: 2
+                objectName: "ApplicationNameLabel"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text + "\n" + versionLabel.text + " " + versionText.text + "\n" + noticeLabel.text
+                x: iconCell.width + 15
+                y: Math.round((header.height - height) / 2)
+                width: parent.width - x
+                leftPadding: 2
+                topPadding: 0
                 rightPadding: 2
                 bottomPadding: 2
-                text: qsTr("Made with care for everyday desktop work.")
+                text: aboutWindow.viewModel.applicationName
                 color: Theme.textFillColorPrimary
-                font.pixelSize: 12
+                font.pixelSize: 32
+                font.weight: Font.Bold
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 20
+                elide: Text.ElideRight
             }
+        }
 
-            RegularButton {
-                objectName: "CloseButton"
-                Layout.topMargin: 20
-                Layout.alignment: Qt.AlignRight
-                text: qsTr("Close")
-                // Return and Enter press it: nothing else in the window takes the focus.
-                focus: true
-                onClicked: aboutWindow.close()
-            }
+        // "Version:" in a column 100 wide, the version in the rest.
+        Text {
+            id: versionLabel
+
+            objectName: "VersionLabel"
+            anchors.top: header.bottom
+            anchors.topMargin: 10
+            width: 100
+            Accessible.ignored: true
+            text: qsTr("Version:")
+            color: Theme.textFillColorPrimary
+            font.pixelSize: 16
+        }
+
+        Text {
+            id: versionText
+
+            objectName: "VersionText"
+            anchors.left: versionLabel.right
+            anchors.right: parent.right
+            anchors.verticalCenter: versionLabel.verticalCenter
+            clip: true
+            text: aboutWindow.viewModel.versionNumber
+            color: Theme.textFillColorPrimary
+            Accessible.ignored: true
+            font.pixelSize: 16
+        }
+
+        Text {
+            id: noticeLabel
+
+            objectName: "NoticeLabel"
+            Accessible.ignored: true
+            anchors.top: versionLabel.bottom
+            anchors.topMargin: 10
+            leftPadding: 4
+            topPadding: 2
+            rightPadding: 2
+            bottomPadding: 2
+            text: qsTr("Made with care for everyday desktop work.")
+            color: Theme.textFillColorPrimary
+            font.pixelSize: 12
+        }
+
+        RegularButton {
+            objectName: "CloseButton"
+            anchors.top: noticeLabel.bottom
+            anchors.topMargin: 20
+            anchors.right: parent.right
+            text: qsTr("Close")
+            // Return and Enter press it: nothing else in the window takes the focus.
+            focus: true
+            onClicked: aboutWindow.close()
         }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls as Stock
 import QtQuick.Templates as T
 import Kestu.Controls.Core
 
@@ -81,17 +80,8 @@ T.ComboBox {
         }
     }
 
-    // The stock item look; the drop-down pair's item look is DropdownComboBox's own.
-    delegate: Stock.ItemDelegate {
-        required property var model
-        required property int index
-        readonly property T.ComboBox comboBox: (ListView.view as ComboBoxList)?.comboBox ?? null
-
-        width: ListView.view ? ListView.view.width : implicitWidth
-        text: comboBox && comboBox.textRole ? model[comboBox.textRole] : model.modelData
-        font.weight: comboBox && comboBox.currentIndex === index ? Font.DemiBold : Font.Normal
-        highlighted: comboBox !== null && comboBox.highlightedIndex === index
-        hoverEnabled: comboBox?.hoverEnabled ?? true
+    // The regular item look; the drop-down pair's item look is DropdownComboBox's own.
+    delegate: RegularComboBoxItem {
     }
 
     popup: T.Popup {

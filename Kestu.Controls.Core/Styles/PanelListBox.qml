@@ -68,7 +68,8 @@ ListView {
         id: keyboardFocus
     }
 
-    // A thin handle in the palette's mid colour while the list scrolls, fading out 450 ms after.
+    // A thin handle in ControlStrokeColorSecondary (MenuFlyoutPresenterBorderBrush while pressed)
+    // while the list scrolls, fading out 450 ms after.
     T.ScrollBar.vertical: T.ScrollBar {
         id: scrollBar
 
@@ -85,7 +86,7 @@ ListView {
             implicitWidth: scrollBar.interactive ? 6 : 2
             implicitHeight: scrollBar.interactive ? 6 : 2
             radius: width / 2
-            color: scrollBar.pressed ? scrollBar.palette.dark : scrollBar.palette.mid
+            color: scrollBar.pressed ? Theme.menuFlyoutPresenterBorderBrush : Theme.controlStrokeColorSecondary
             opacity: 0.0
 
             states: State {

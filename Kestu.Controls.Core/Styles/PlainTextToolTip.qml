@@ -3,8 +3,8 @@ import QtQuick.Templates as T
 import Kestu.Controls.Core
 
 // A tooltip of plain text (markup shows as the characters it is made of) on one line, centred 3
-// above its parent, in the palette's tooltip colours inside a border in its dark colour; a text
-// wider than the window ends in an ellipsis.
+// above its parent, TextFillColorPrimary on MenuFlyoutPresenterBackground inside a
+// MenuFlyoutPresenterBorderBrush border; a text wider than the window ends in an ellipsis.
 T.ToolTip {
     id: control
 
@@ -20,8 +20,8 @@ T.ToolTip {
     font.pixelSize: ControlMetrics.controlFont.pixelSize
 
     background: Rectangle {
-        border.color: control.palette.dark
-        color: control.palette.toolTipBase
+        border.color: Theme.menuFlyoutPresenterBorderBrush
+        color: Theme.menuFlyoutPresenterBackground
     }
 
     contentItem: Text {
@@ -29,6 +29,6 @@ T.ToolTip {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font: control.font
-        color: control.palette.toolTipText
+        color: Theme.textFillColorPrimary
     }
 }

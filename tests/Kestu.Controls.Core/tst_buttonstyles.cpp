@@ -34,6 +34,8 @@ private slots:
     void glyphTypesColourChildIcons();
     void toolbarButtonNeverTakesFocus();
     void recoloursWhenTheVariantChanges();
+    void toolTipColours_data();
+    void toolTipColours();
 };
 
 void TestButtonStyles::size_data() {
@@ -434,6 +436,41 @@ void TestButtonStyles::recoloursWhenTheVariantChanges() {
     QVERIFY(PaletteColour(CFDefault) != light);
     QTRY_COMPARE(Read(presenter, "color").value<QColor>(), PaletteColour(CFDefault));
     QTRY_COMPARE(Read(presenter, "foreground").value<QColor>(), PaletteColour(TFPrimary));
+}
+
+void TestButtonStyles::toolTipColours_data() {
+    QTest::addColumn<bool>("switchWhileOpen");
+    QTest::newRow("opened dark") << false;
+    QTest::newRow("switched to dark while open") << true;
+}
+
+// A tooltip draws its text in TextFillColorPrimary on MenuFlyoutPresenterBackground inside a
+// MenuFlyoutPresenterBorderBrush border, whatever QPalette it inherits, and follows a variant
+// change while it is open.
+void TestButtonStyles::toolTipColours() {
+    QFETCH(bool, switchWhileOpen);
+    SelectVariant(!switchWhileOpen);
+    // A QPalette of one colour around it: the tooltip reads the palette through Theme alone.
+    Window window(QStringLiteral("RegularButton { x: 40; y: 80; width: 200; "
+                                 "palette { dark: \"red\"; toolTipBase: \"red\"; "
+                                 "toolTipText: \"red\"; window: \"red\" } "
+                                 "PlainTextToolTip { objectName: \"tip\"; text: \"Tip\"; "
+                                 "visible: true } }"));
+    QVERIFY2(window.IsValid(), qPrintable(window.Errors()));
+    auto* tip = window.Get()->findChild<QObject*>(QStringLiteral("tip"));
+    QVERIFY(tip);
+    QTRY_VERIFY(tip->property("opened").toBool());
+    if (switchWhileOpen)
+        SelectVariant(true);
+
+    auto* frame = tip->property("background").value<QQuickItem*>();
+    QVERIFY(frame);
+    const QRect box = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height())).toRect();
+    QTRY_COMPARE(window.Pixel(box.topLeft() + QPoint(box.width() / 2, 0)),
+                 PaletteColour("MenuFlyoutPresenterBorderBrush"));
+    QCOMPARE(window.Pixel(box.topLeft() + QPoint(2, box.height() / 2)),
+             PaletteColour("MenuFlyoutPresenterBackground"));
+    QCOMPARE(Read(tip, "contentItem.color").value<QColor>(), PaletteColour(TFPrimary));
 }
 
 QTEST_MAIN(TestButtonStyles)

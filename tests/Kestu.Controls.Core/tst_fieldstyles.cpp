@@ -25,7 +25,9 @@ private slots:
     void keyboardFocusShowsTheHighlightBorder();
     void openingFadesTheListInAndTurnsTheArrow();
     void dropdownItemLooks();
-    void regularComboBoxKeepsTheStockItems();
+    void regularComboBoxListsItsOwnItems();
+    void regularItemLooks_data();
+    void regularItemLooks();
     void dropdownTextBoxLooks_data();
     void dropdownTextBoxLooks();
     void dropdownTextBoxNeverTakesPointerInputOrFocus_data();
@@ -131,8 +133,8 @@ void TestFieldStyles::textBoxAndComboBoxStates() {
 }
 
 // The drop-down's item look belongs to "dropdownComboBox": a regular combo box lists its entries
-// with the stock item.
-void TestFieldStyles::regularComboBoxKeepsTheStockItems() {
+// with its own regular item.
+void TestFieldStyles::regularComboBoxListsItsOwnItems() {
     Window window(QStringLiteral("RegularComboBox { objectName: \"subject\"; x: 40; y: 20; "
                                  "width: 150; model: [\"One\", \"Two\", \"Three\"]; "
                                  "currentIndex: 1 }"));
@@ -143,12 +145,66 @@ void TestFieldStyles::regularComboBoxKeepsTheStockItems() {
     QTRY_VERIFY(popup->property("opened").toBool());
 
     QVERIFY(window.ItemsOfType("ComboBoxItem").isEmpty());
-    QList<QQuickItem*> items = window.ItemsOfType("ItemDelegate");
+    QList<QQuickItem*> items = window.ItemsOfType("RegularComboBoxItem");
     QCOMPARE(items.size(), 3);
     std::sort(items.begin(), items.end(),
               [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
     QCOMPARE(items[1]->property("text").toString(), QStringLiteral("Two"));
     QVERIFY(items[0]->height() != 26.0);
+}
+
+void TestFieldStyles::regularItemLooks_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("press");
+    QTest::addColumn<QString>("background");
+    QTest::newRow("current entry: highlighted")
+        << 1 << false << QStringLiteral("SystemChromeHighColor");
+    QTest::newRow("other entry: the list shows through")
+        << 0 << false << QStringLiteral("ComboBoxDropDownBackground");
+    QTest::newRow("pressed entry") << 0 << true << QStringLiteral("SystemChromeMediumColor");
+}
+
+// A regular combo box's entries: 40 high with their text 12 in, TextFillColorPrimary, bold for the
+// current one; the highlighted entry on SystemChromeHighColor, SystemChromeMediumColor while
+// pressed, the others without a background of their own; whatever QPalette the combo box has.
+void TestFieldStyles::regularItemLooks() {
+    QFETCH(int, entry);
+    QFETCH(bool, press);
+    QFETCH(QString, background);
+    // A QPalette of one colour around it: the entries read the palette through Theme alone.
+    Window window(QStringLiteral("RegularComboBox { objectName: \"subject\"; x: 40; y: 20; "
+                                 "width: 150; model: [\"One\", \"Two\", \"Three\"]; "
+                                 "currentIndex: 1; palette { light: \"red\"; midlight: \"red\"; "
+                                 "text: \"red\"; highlightedText: \"red\" } }"));
+    QVERIFY2(window.IsValid(), qPrintable(window.Errors()));
+    auto* popup = window.Item("subject")->property("popup").value<QObject*>();
+    QMetaObject::invokeMethod(popup, "open");
+    QTRY_VERIFY(popup->property("opened").toBool());
+    QList<QQuickItem*> items = window.ItemsOfType("RegularComboBoxItem");
+    QCOMPARE(items.size(), 3);
+    std::sort(items.begin(), items.end(),
+              [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+    QQuickItem* item = items[entry];
+    if (press) {
+        window.Press(item);
+        QTRY_VERIFY(item->property("down").toBool());
+    }
+
+    QCOMPARE(item->height(), 40.0);
+    QCOMPARE(item->property("leftPadding").toDouble(), 12.0);
+    QCOMPARE(item->property("font").value<QFont>().weight(),
+             entry == 1 ? QFont::DemiBold : QFont::Normal);
+    const QPoint inside = item->mapToScene(QPointF(3, item->height() / 2)).toPoint();
+    QTRY_COMPARE(window.Pixel(inside), PaletteColour(background));
+    QQuickItem* text = nullptr;
+    for (QQuickItem* child : item->findChildren<QQuickItem*>())
+        if (child->inherits("QQuickText"))
+            text = child;
+    QVERIFY(text);
+    QCOMPARE(text->property("color").value<QColor>(), PaletteColour(TFPrimary));
+    QCOMPARE(text->mapToItem(item, QPointF(0, 0)).x(), 12.0);
+    if (press)
+        window.Release(item);
 }
 
 void TestFieldStyles::dropdownComboBoxStates_data() {

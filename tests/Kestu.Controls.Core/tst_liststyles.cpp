@@ -45,6 +45,8 @@ private slots:
     void cardContentSitsInsideBorderAndPadding();
     void cardTexts();
     void cardListDrawsNoHighlight();
+    void scrollBarHandleColours_data();
+    void scrollBarHandleColours();
     void cardsAreAtLeast110HighAnd6Apart();
     void longDescriptionEndsInEllipsis();
     void clickAndArrowKeysSelectCards();
@@ -156,6 +158,49 @@ void TestListStyles::cardListDrawsNoHighlight() {
     QCOMPARE(window.Pixel(corner.toPoint()), windowBackground);
     const QPointF gap = item->mapToScene(QPointF(item->width() / 2, item->height() + 3));
     QCOMPARE(window.Pixel(gap.toPoint()), windowBackground);
+}
+
+void TestListStyles::scrollBarHandleColours_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("light") << false << false << CSSecondary;
+    QTest::newRow("dark") << true << false << CSSecondary;
+    QTest::newRow("pressed") << true << true << QStringLiteral("MenuFlyoutPresenterBorderBrush");
+}
+
+// The list's scroll bar handle, shown while it scrolls: ControlStrokeColorSecondary, the menu
+// border's colour while the pointer holds it, whatever QPalette the list has.
+void TestListStyles::scrollBarHandleColours() {
+    QFETCH(bool, dark);
+    QFETCH(bool, pressed);
+    QFETCH(QString, colour);
+    Window window(QStringLiteral(R"(
+PanelListBox {
+    objectName: "list"
+    x: 20; y: 10; width: 300; height: 280
+    palette { mid: "red"; dark: "red" }
+    model: 20
+    delegate: PanelListBoxItem { contentItem: PanelTitle { text: "Entry" } }
+})"));
+    QVERIFY2(window.IsValid(), qPrintable(window.Errors()));
+    QQuickItem* list = window.Item("list");
+    QQuickItem* scrollBar = nullptr;
+    for (QQuickItem* child : list->childItems())
+        if (child->inherits("QQuickScrollBar"))
+            scrollBar = child;
+    QVERIFY(scrollBar);
+    auto* handle = scrollBar->property("contentItem").value<QQuickItem*>();
+    QVERIFY(handle);
+    SelectVariant(dark);
+    if (pressed) {
+        window.Press(scrollBar);
+        QTRY_VERIFY(scrollBar->property("pressed").toBool());
+    }
+    QTRY_COMPARE(handle->property("color").value<QColor>(), PaletteColour(colour));
+    if (pressed)
+        window.Release(scrollBar);
+    SelectVariant(false);
 }
 
 void TestListStyles::cardsAreAtLeast110HighAnd6Apart() {

@@ -1,4 +1,4 @@
-#include "Kestu.Controls.Core/ControlPalette.h"
+#include "Kestu.Controls.Core/ControlResources.h"
 #include "Kestu.Controls.Core/PathIcon.h"
 #include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/ThemeColors.h"
@@ -64,7 +64,7 @@ void TestThemeSwitch::initTestCase() {
     ThemeState::Current()->Resources().AddMerged(
         new Kestu::Tarnwick::Views::ResourceDictionaries::ThemeColors);
     QQuickStyle::setStyle(u"Basic"_s);
-    QVERIFY(InstallControlPalette());
+    QVERIFY(InstallControlResources());
     m_engine.addImportPath(u":/qt/qml"_s);
 }
 

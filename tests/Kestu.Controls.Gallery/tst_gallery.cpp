@@ -1,5 +1,6 @@
 #include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.Controls.Gallery/Gallery.h"
+#include "tests/Support/Resources.h"
 
 #include <QFile>
 #include <QFont>
@@ -69,6 +70,7 @@ private slots:
     void showsEveryTypeWithoutWarnings_data();
     void showsEveryTypeWithoutWarnings();
     void drawsTextInTheProgramsTypeface();
+    void stockControlsUseThePalette();
 };
 
 void TestGallery::showsEveryTypeWithoutWarnings_data() {
@@ -128,6 +130,27 @@ void TestGallery::drawsTextInTheProgramsTypeface() {
     });
     QVERIFY(title);
     QCOMPARE(QFontInfo(title->property("font").value<QFont>()).family(), QStringLiteral("Inter"));
+}
+
+// The gallery keeps stock controls (its scroll view's scroll bars): they take the palette's
+// colours and the control font size in both appearances.
+void TestGallery::stockControlsUseThePalette() {
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window = Gallery::LoadGallery(engine);
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QQuickItem* scrollBar = FindItem(
+        window->contentItem(), [](QQuickItem* item) { return item->inherits("QQuickScrollBar"); });
+    QVERIFY(scrollBar);
+    for (bool dark : {false, true}) {
+        Core::ThemeState::Current()->SetRequestedThemeVariant(dark ? Core::ThemeVariant::Dark
+                                                                   : Core::ThemeVariant::Light);
+        QCOMPARE(
+            scrollBar->property("palette").value<QObject*>()->property("highlight").value<QColor>(),
+            Kestu::Tests::PaletteColour(QStringLiteral("SystemAccentColor")));
+    }
+    QCOMPARE(scrollBar->property("font").value<QFont>().pixelSize(), 12);
 }
 
 QTEST_MAIN(TestGallery)

@@ -607,17 +607,16 @@ private slots:
         QVERIFY(QByteArray(exit->metaObject()->className()).startsWith("SubMenuItem_QML"));
     }
 
-    void stockControlsUseThePalette() {
+    // The controls take the control font size in both appearances. (The program shows no stock
+    // control; tst_gallery checks that stock controls take the palette where they remain.)
+    void controlsTakeTheControlFontSize() {
         StartedApp started;
         auto* close = started.Find<QQuickItem>("CloseButton");
         QVERIFY(close);
         for (bool dark : {false, true}) {
             started.ViewModel()->SetIsDarkTheme(dark);
-            QCOMPARE(
-                close->property("palette").value<QObject*>()->property("highlight").value<QColor>(),
-                PaletteColour("SystemAccentColor"));
+            QCOMPARE(close->property("font").value<QFont>().pixelSize(), 12);
         }
-        QCOMPARE(close->property("font").value<QFont>().pixelSize(), 12);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "tests/Support/StyleHarness.h"
 
-#include "Kestu.Controls.Core/ControlPalette.h"
+#include "Kestu.Controls.Core/ControlResources.h"
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
 #include "Kestu.Controls.Core/QuickControlsStyle.h"
 #include "Kestu.Controls.Core/Theme.h"
@@ -39,7 +39,7 @@ void InstallPalette() {
                      StreamGeometry::Parse(QStringLiteral("M 0,0 L 10,0 10,10 Z"), palette)));
     ThemeState::Current()->Resources().AddMerged(palette);
     SelectQuickControlsStyle();
-    InstallControlPalette();
+    InstallControlResources();
     SelectVariant(false);
 }
 

@@ -39,7 +39,8 @@ enum State { Rest = 0, Focus = 1, Hover = 2, Open = 4, Pressed = 8, Disabled = 1
 
 // Once per test executable, before any QML engine exists: merges a palette whose 53 keys are all
 // distinct, in light and dark, plus the geometry "TestGeometry" (a right triangle); selects the
-// Qt Quick Controls style; installs the control palette; selects light.
+// Qt Quick Controls style; installs the control resources (no stock-control palette: the style
+// types read colours through Theme alone, as in the program); selects light.
 void InstallPalette();
 using Kestu::Tests::PaletteColour;
 // A palette key's colour, or a literal colour such as "#00ffffff".
