@@ -18,17 +18,17 @@ class ControlMetrics : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(double dataEntryControlHeight READ DataEntryControlHeight CONSTANT)
-    Q_PROPERTY(double controlCornerRadius READ ControlCornerRadius CONSTANT)
-    Q_PROPERTY(double menuIconPresenterMargin READ MenuIconPresenterMargin CONSTANT)
+    Q_PROPERTY(double dataEntryControlHeight READ DataEntryControlHeight CONSTANT FINAL)
+    Q_PROPERTY(double controlCornerRadius READ ControlCornerRadius CONSTANT FINAL)
+    Q_PROPERTY(double menuIconPresenterMargin READ MenuIconPresenterMargin CONSTANT FINAL)
     Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* chevronDownGeometry READ ChevronDownGeometry
-                   CONSTANT)
+                   CONSTANT FINAL)
     Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* chevronRightGeometry READ ChevronRightGeometry
-                   CONSTANT)
-    Q_PROPERTY(double checkBoxMinHeight READ CheckBoxMinHeight CONSTANT)
-    Q_PROPERTY(QFont controlFont READ ControlFont CONSTANT)
-    Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* sunGeometry READ SunGeometry CONSTANT)
-    Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* moonGeometry READ MoonGeometry CONSTANT)
+                   CONSTANT FINAL)
+    Q_PROPERTY(double checkBoxMinHeight READ CheckBoxMinHeight CONSTANT FINAL)
+    Q_PROPERTY(QFont controlFont READ ControlFont CONSTANT FINAL)
+    Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* sunGeometry READ SunGeometry CONSTANT FINAL)
+    Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* moonGeometry READ MoonGeometry CONSTANT FINAL)
 
 public:
     explicit ControlMetrics(QObject* parent = nullptr);

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QUrl>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 #include <QCoro/QCoroTask>
 
@@ -27,6 +28,8 @@ namespace Kestu::Controls::Core {
 // so delete it outside the window's own signals (deleteLater). UI thread only.
 class DialogWindow : public QObject {
     Q_OBJECT
+    // Described to the QML tooling as the base of the dialogs, not creatable from QML.
+    QML_ANONYMOUS
 public:
     ~DialogWindow() override;
 

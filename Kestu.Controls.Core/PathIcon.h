@@ -24,8 +24,8 @@ class PathIcon : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* geometry READ Geometry WRITE SetGeometry
-                   NOTIFY geometryChanged)
-    Q_PROPERTY(QColor foreground READ Foreground WRITE SetForeground NOTIFY foregroundChanged)
+                   NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(QColor foreground READ Foreground WRITE SetForeground NOTIFY foregroundChanged FINAL)
 
 public:
     explicit PathIcon(QQuickItem* parent = nullptr);

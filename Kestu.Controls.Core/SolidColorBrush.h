@@ -17,8 +17,8 @@ class SolidColorBrush : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by resource dictionaries")
-    Q_PROPERTY(QString paletteKey READ PaletteKey CONSTANT)
-    Q_PROPERTY(QColor color READ Color NOTIFY colorChanged)
+    Q_PROPERTY(QString paletteKey READ PaletteKey CONSTANT FINAL)
+    Q_PROPERTY(QColor color READ Color NOTIFY colorChanged FINAL)
 
 public:
     SolidColorBrush(QString paletteKey, ThemeState* theme, QObject* parent = nullptr);

@@ -22,79 +22,96 @@ class Theme : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool isDark READ IsDark NOTIFY colorsChanged)
-    Q_PROPERTY(QColor systemAccentColor MEMBER m_systemAccentColor NOTIFY colorsChanged)
+    Q_PROPERTY(bool isDark READ IsDark NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor systemAccentColor MEMBER m_systemAccentColor NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor systemAccentBackgroundColor MEMBER m_systemAccentBackgroundColor NOTIFY
-                   colorsChanged)
+                   colorsChanged FINAL)
     Q_PROPERTY(QColor systemAccentBackgroundColorLight1 MEMBER m_systemAccentBackgroundColorLight1
-                   NOTIFY colorsChanged)
-    Q_PROPERTY(QColor systemAccentColorLight1 MEMBER m_systemAccentColorLight1 NOTIFY colorsChanged)
-    Q_PROPERTY(QColor systemAccentColorLight2 MEMBER m_systemAccentColorLight2 NOTIFY colorsChanged)
-    Q_PROPERTY(QColor systemAccentColorLight3 MEMBER m_systemAccentColorLight3 NOTIFY colorsChanged)
-    Q_PROPERTY(QColor systemAccentColorDark1 MEMBER m_systemAccentColorDark1 NOTIFY colorsChanged)
-    Q_PROPERTY(QColor systemAccentColorDark2 MEMBER m_systemAccentColorDark2 NOTIFY colorsChanged)
-    Q_PROPERTY(QColor systemAccentColorDark3 MEMBER m_systemAccentColorDark3 NOTIFY colorsChanged)
-    Q_PROPERTY(QColor systemChromeLowColor MEMBER m_systemChromeLowColor NOTIFY colorsChanged)
-    Q_PROPERTY(QColor systemChromeMediumColor MEMBER m_systemChromeMediumColor NOTIFY colorsChanged)
-    Q_PROPERTY(QColor systemChromeHighColor MEMBER m_systemChromeHighColor NOTIFY colorsChanged)
-    Q_PROPERTY(QColor systemChromeGrayColor MEMBER m_systemChromeGrayColor NOTIFY colorsChanged)
-    Q_PROPERTY(QColor systemChromeAltLowColor MEMBER m_systemChromeAltLowColor NOTIFY colorsChanged)
-    Q_PROPERTY(QColor controlFillColorDefault MEMBER m_controlFillColorDefault NOTIFY colorsChanged)
+                   NOTIFY colorsChanged FINAL)
     Q_PROPERTY(
-        QColor controlFillColorSecondary MEMBER m_controlFillColorSecondary NOTIFY colorsChanged)
+        QColor systemAccentColorLight1 MEMBER m_systemAccentColorLight1 NOTIFY colorsChanged FINAL)
     Q_PROPERTY(
-        QColor controlFillColorTertiary MEMBER m_controlFillColorTertiary NOTIFY colorsChanged)
+        QColor systemAccentColorLight2 MEMBER m_systemAccentColorLight2 NOTIFY colorsChanged FINAL)
     Q_PROPERTY(
-        QColor controlFillColorDisabled MEMBER m_controlFillColorDisabled NOTIFY colorsChanged)
-    Q_PROPERTY(QColor contentBackgroundColor MEMBER m_contentBackgroundColor NOTIFY colorsChanged)
+        QColor systemAccentColorLight3 MEMBER m_systemAccentColorLight3 NOTIFY colorsChanged FINAL)
     Q_PROPERTY(
-        QColor controlStrokeColorDefault MEMBER m_controlStrokeColorDefault NOTIFY colorsChanged)
+        QColor systemAccentColorDark1 MEMBER m_systemAccentColorDark1 NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(
+        QColor systemAccentColorDark2 MEMBER m_systemAccentColorDark2 NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(
+        QColor systemAccentColorDark3 MEMBER m_systemAccentColorDark3 NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor systemChromeLowColor MEMBER m_systemChromeLowColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(
+        QColor systemChromeMediumColor MEMBER m_systemChromeMediumColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(
+        QColor systemChromeHighColor MEMBER m_systemChromeHighColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(
+        QColor systemChromeGrayColor MEMBER m_systemChromeGrayColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(
+        QColor systemChromeAltLowColor MEMBER m_systemChromeAltLowColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(
+        QColor controlFillColorDefault MEMBER m_controlFillColorDefault NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor controlFillColorSecondary MEMBER m_controlFillColorSecondary NOTIFY
+                   colorsChanged FINAL)
+    Q_PROPERTY(QColor controlFillColorTertiary MEMBER m_controlFillColorTertiary NOTIFY
+                   colorsChanged FINAL)
+    Q_PROPERTY(QColor controlFillColorDisabled MEMBER m_controlFillColorDisabled NOTIFY
+                   colorsChanged FINAL)
+    Q_PROPERTY(
+        QColor contentBackgroundColor MEMBER m_contentBackgroundColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor controlStrokeColorDefault MEMBER m_controlStrokeColorDefault NOTIFY
+                   colorsChanged FINAL)
     Q_PROPERTY(QColor controlStrokeColorSecondary MEMBER m_controlStrokeColorSecondary NOTIFY
-                   colorsChanged)
+                   colorsChanged FINAL)
+    Q_PROPERTY(QColor controlStrokeColorDisabled MEMBER m_controlStrokeColorDisabled NOTIFY
+                   colorsChanged FINAL)
+    Q_PROPERTY(QColor textFillColorPrimary MEMBER m_textFillColorPrimary NOTIFY colorsChanged FINAL)
     Q_PROPERTY(
-        QColor controlStrokeColorDisabled MEMBER m_controlStrokeColorDisabled NOTIFY colorsChanged)
-    Q_PROPERTY(QColor textFillColorPrimary MEMBER m_textFillColorPrimary NOTIFY colorsChanged)
-    Q_PROPERTY(QColor textFillColorSecondary MEMBER m_textFillColorSecondary NOTIFY colorsChanged)
-    Q_PROPERTY(QColor textFillColorTertiary MEMBER m_textFillColorTertiary NOTIFY colorsChanged)
-    Q_PROPERTY(QColor textFillColorDisabled MEMBER m_textFillColorDisabled NOTIFY colorsChanged)
-    Q_PROPERTY(QColor errorText MEMBER m_errorText NOTIFY colorsChanged)
-    Q_PROPERTY(QColor glyphType1Color MEMBER m_glyphType1Color NOTIFY colorsChanged)
-    Q_PROPERTY(QColor glyphType2Color MEMBER m_glyphType2Color NOTIFY colorsChanged)
-    Q_PROPERTY(QColor glyphType3Color MEMBER m_glyphType3Color NOTIFY colorsChanged)
-    Q_PROPERTY(QColor glyphType4Color MEMBER m_glyphType4Color NOTIFY colorsChanged)
-    Q_PROPERTY(QColor glyphType5Color MEMBER m_glyphType5Color NOTIFY colorsChanged)
-    Q_PROPERTY(QColor glyphType6Color MEMBER m_glyphType6Color NOTIFY colorsChanged)
-    Q_PROPERTY(QColor glyphType7Color MEMBER m_glyphType7Color NOTIFY colorsChanged)
-    Q_PROPERTY(QColor glyphType8Color MEMBER m_glyphType8Color NOTIFY colorsChanged)
-    Q_PROPERTY(QColor glyphType9Color MEMBER m_glyphType9Color NOTIFY colorsChanged)
-    Q_PROPERTY(QColor glyphType10Color MEMBER m_glyphType10Color NOTIFY colorsChanged)
-    Q_PROPERTY(QColor glyphType11Color MEMBER m_glyphType11Color NOTIFY colorsChanged)
-    Q_PROPERTY(QColor glyphType12Color MEMBER m_glyphType12Color NOTIFY colorsChanged)
-    Q_PROPERTY(QColor glyphDisabledColor MEMBER m_glyphDisabledColor NOTIFY colorsChanged)
+        QColor textFillColorSecondary MEMBER m_textFillColorSecondary NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(
+        QColor textFillColorTertiary MEMBER m_textFillColorTertiary NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(
+        QColor textFillColorDisabled MEMBER m_textFillColorDisabled NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor errorText MEMBER m_errorText NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor glyphType1Color MEMBER m_glyphType1Color NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor glyphType2Color MEMBER m_glyphType2Color NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor glyphType3Color MEMBER m_glyphType3Color NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor glyphType4Color MEMBER m_glyphType4Color NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor glyphType5Color MEMBER m_glyphType5Color NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor glyphType6Color MEMBER m_glyphType6Color NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor glyphType7Color MEMBER m_glyphType7Color NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor glyphType8Color MEMBER m_glyphType8Color NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor glyphType9Color MEMBER m_glyphType9Color NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor glyphType10Color MEMBER m_glyphType10Color NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor glyphType11Color MEMBER m_glyphType11Color NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor glyphType12Color MEMBER m_glyphType12Color NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor glyphDisabledColor MEMBER m_glyphDisabledColor NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor solidBackgroundFillColorBase MEMBER m_solidBackgroundFillColorBase NOTIFY
-                   colorsChanged)
+                   colorsChanged FINAL)
     Q_PROPERTY(QColor solidBackgroundFillColorSecondary MEMBER m_solidBackgroundFillColorSecondary
-                   NOTIFY colorsChanged)
+                   NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor solidBackgroundFillColorTertiary MEMBER m_solidBackgroundFillColorTertiary
-                   NOTIFY colorsChanged)
+                   NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor subtleFillColorTransparent MEMBER m_subtleFillColorTransparent NOTIFY
+                   colorsChanged FINAL)
+    Q_PROPERTY(QColor subtleFillColor MEMBER m_subtleFillColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor subtleFillColorSecondary MEMBER m_subtleFillColorSecondary NOTIFY
+                   colorsChanged FINAL)
     Q_PROPERTY(
-        QColor subtleFillColorTransparent MEMBER m_subtleFillColorTransparent NOTIFY colorsChanged)
-    Q_PROPERTY(QColor subtleFillColor MEMBER m_subtleFillColor NOTIFY colorsChanged)
+        QColor subtleFillColorTertiary MEMBER m_subtleFillColorTertiary NOTIFY colorsChanged FINAL)
     Q_PROPERTY(
-        QColor subtleFillColorSecondary MEMBER m_subtleFillColorSecondary NOTIFY colorsChanged)
-    Q_PROPERTY(QColor subtleFillColorTertiary MEMBER m_subtleFillColorTertiary NOTIFY colorsChanged)
-    Q_PROPERTY(QColor smokeFillColorDefault MEMBER m_smokeFillColorDefault NOTIFY colorsChanged)
-    Q_PROPERTY(QColor menuBackgroundColor MEMBER m_menuBackgroundColor NOTIFY colorsChanged)
+        QColor smokeFillColorDefault MEMBER m_smokeFillColorDefault NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor menuBackgroundColor MEMBER m_menuBackgroundColor NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor menuFlyoutPresenterBackground MEMBER m_menuFlyoutPresenterBackground NOTIFY
-                   colorsChanged)
+                   colorsChanged FINAL)
     Q_PROPERTY(QColor menuFlyoutPresenterBorderBrush MEMBER m_menuFlyoutPresenterBorderBrush NOTIFY
-                   colorsChanged)
-    Q_PROPERTY(
-        QColor comboBoxDropDownBackground MEMBER m_comboBoxDropDownBackground NOTIFY colorsChanged)
+                   colorsChanged FINAL)
+    Q_PROPERTY(QColor comboBoxDropDownBackground MEMBER m_comboBoxDropDownBackground NOTIFY
+                   colorsChanged FINAL)
     Q_PROPERTY(QColor comboBoxDropDownBorderBrush MEMBER m_comboBoxDropDownBorderBrush NOTIFY
-                   colorsChanged)
+                   colorsChanged FINAL)
     // GlyphType1Color to GlyphType12Color, in order: the colour of glyph type n is at n - 1.
-    Q_PROPERTY(QVariantList glyphTypeColors READ GlyphTypeColors NOTIFY colorsChanged)
+    Q_PROPERTY(QVariantList glyphTypeColors READ GlyphTypeColors NOTIFY colorsChanged FINAL)
 
 public:
     explicit Theme(ThemeState* theme, QObject* parent = nullptr);

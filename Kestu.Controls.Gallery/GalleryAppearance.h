@@ -14,7 +14,7 @@ class GalleryAppearance : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool dark READ IsDark WRITE SetDark NOTIFY darkChanged)
+    Q_PROPERTY(bool dark READ IsDark WRITE SetDark NOTIFY darkChanged FINAL)
 
 public:
     explicit GalleryAppearance(QObject* parent = nullptr);

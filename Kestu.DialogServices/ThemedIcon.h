@@ -46,10 +46,10 @@ public:
 class ThemedIconAttached : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QString geometry READ Geometry WRITE SetGeometry NOTIFY geometryChanged)
-    Q_PROPERTY(
-        double paddingFactor READ PaddingFactor WRITE SetPaddingFactor NOTIFY paddingFactorChanged)
-    Q_PROPERTY(bool isWired READ IsWired NOTIFY isWiredChanged)
+    Q_PROPERTY(QString geometry READ Geometry WRITE SetGeometry NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(double paddingFactor READ PaddingFactor WRITE SetPaddingFactor NOTIFY
+                   paddingFactorChanged FINAL)
+    Q_PROPERTY(bool isWired READ IsWired NOTIFY isWiredChanged FINAL)
 
 public:
     // The window's state, made on first use.

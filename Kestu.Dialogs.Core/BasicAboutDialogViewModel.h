@@ -13,14 +13,14 @@ namespace Kestu::Dialogs::Core {
 // construction and never changed. HasIconAsset is true exactly when IconAssetPath is neither
 // empty nor only white space; otherwise the window shows the application's glyph, IconGeometry
 // (none when null), instead.
-class BasicAboutDialogViewModel : public Support::ViewModelBase {
+class BasicAboutDialogViewModel : public Kestu::Support::ViewModelBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the about service")
-    Q_PROPERTY(QString applicationName READ ApplicationName CONSTANT)
-    Q_PROPERTY(QString versionNumber READ VersionNumber CONSTANT)
-    Q_PROPERTY(QString iconAssetPath READ IconAssetPath CONSTANT)
-    Q_PROPERTY(bool hasIconAsset READ HasIconAsset CONSTANT)
+    Q_PROPERTY(QString applicationName READ ApplicationName CONSTANT FINAL)
+    Q_PROPERTY(QString versionNumber READ VersionNumber CONSTANT FINAL)
+    Q_PROPERTY(QString iconAssetPath READ IconAssetPath CONSTANT FINAL)
+    Q_PROPERTY(bool hasIconAsset READ HasIconAsset CONSTANT FINAL)
     Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* iconGeometry READ IconGeometry CONSTANT FINAL)
 public:
     BasicAboutDialogViewModel(QString applicationName, QString versionNumber, QString iconAssetPath,

@@ -8,9 +8,6 @@ namespace Kestu::Infrastructure {
 
 namespace {
 
-const QString Light = QStringLiteral("Light");
-const QString Dark = QStringLiteral("Dark");
-
 std::shared_ptr<Interfaces::IAppDataService>
 Checked(std::shared_ptr<Interfaces::IAppDataService> appDataService) {
     if (!appDataService)

@@ -18,22 +18,23 @@ namespace Kestu::MessageDialogs {
 // default answer until an answer button closes the window; any other close (title bar, Esc)
 // leaves it there. The layout is MessageDialogWindow.qml; it sizes itself to its content and
 // cannot be resized. Built fresh for each question by the message dialog service. UI thread only.
-class MessageDialog : public Controls::Core::DialogWindow {
+class MessageDialog : public Kestu::Controls::Core::DialogWindow {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the message dialog service")
-    Q_PROPERTY(QString dialogTitle READ DialogTitle WRITE SetDialogTitle NOTIFY dialogTitleChanged)
-    Q_PROPERTY(QString message READ Message WRITE SetMessage NOTIFY messageChanged)
+    Q_PROPERTY(
+        QString dialogTitle READ DialogTitle WRITE SetDialogTitle NOTIFY dialogTitleChanged FINAL)
+    Q_PROPERTY(QString message READ Message WRITE SetMessage NOTIFY messageChanged FINAL)
     Q_PROPERTY(QQmlListProperty<Kestu::MessageDialogs::MessageDialogButton> buttons READ ButtonsList
-                   NOTIFY buttonsChanged)
-    Q_PROPERTY(Glyph glyph READ ShownGlyph NOTIFY glyphChanged)
+                   NOTIFY buttonsChanged FINAL)
+    Q_PROPERTY(Glyph glyph READ ShownGlyph NOTIFY glyphChanged FINAL)
     // The three glyph shapes, from the dialog's own resources (which merge IconResources).
     Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* errorDialogGeometry READ ErrorDialogGeometry
-                   CONSTANT)
+                   CONSTANT FINAL)
     Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* informationDialogGeometry READ
-                   InformationDialogGeometry CONSTANT)
+                   InformationDialogGeometry CONSTANT FINAL)
     Q_PROPERTY(Kestu::Controls::Core::StreamGeometry* questionDialogGeometry READ
-                   QuestionDialogGeometry CONSTANT)
+                   QuestionDialogGeometry CONSTANT FINAL)
 public:
     // The glyph the layout shows: none until construction has chosen the kind's.
     enum Glyph { NoGlyph, ErrorGlyph, InformationGlyph, QuestionGlyph };

@@ -13,9 +13,9 @@ class MessageDialogButton : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by MessageDialog")
-    Q_PROPERTY(QString caption READ Caption CONSTANT)
-    Q_PROPERTY(QString automationId READ AutomationId CONSTANT)
-    Q_PROPERTY(bool isDefault READ IsDefault CONSTANT)
+    Q_PROPERTY(QString caption READ Caption CONSTANT FINAL)
+    Q_PROPERTY(QString automationId READ AutomationId CONSTANT FINAL)
+    Q_PROPERTY(bool isDefault READ IsDefault CONSTANT FINAL)
 public:
     MessageDialogButton(QString caption, QString automationId, bool isDefault,
                         QObject* parent = nullptr);

@@ -16,8 +16,8 @@ class AsyncCommand : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Commands are made by view models")
-    Q_PROPERTY(bool canExecute READ CanExecute NOTIFY canExecuteChanged)
-    Q_PROPERTY(bool isRunning READ IsRunning NOTIFY canExecuteChanged)
+    Q_PROPERTY(bool canExecute READ CanExecute NOTIFY canExecuteChanged FINAL)
+    Q_PROPERTY(bool isRunning READ IsRunning NOTIFY canExecuteChanged FINAL)
 public:
     using Handler = std::function<QCoro::Task<>()>;
 

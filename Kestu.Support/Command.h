@@ -13,7 +13,7 @@ class Command : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Commands are made by view models")
-    Q_PROPERTY(bool canExecute READ CanExecute NOTIFY canExecuteChanged)
+    Q_PROPERTY(bool canExecute READ CanExecute NOTIFY canExecuteChanged FINAL)
 public:
     explicit Command(std::function<void()> execute, std::function<bool()> canExecute = {},
                      QObject* parent = nullptr);

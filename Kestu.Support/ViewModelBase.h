@@ -3,6 +3,7 @@
 #include <QMetaMethod>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <type_traits>
 
@@ -17,6 +18,8 @@ namespace Kestu::Support {
 // use. UI thread only.
 class ViewModelBase : public QObject {
     Q_OBJECT
+    // Described to the QML tooling as the base of the view models, not creatable from QML.
+    QML_ANONYMOUS
 public:
     explicit ViewModelBase(QObject* parent = nullptr);
 

@@ -11,7 +11,7 @@ namespace Kestu::Controls::Core {
 // a type of Kestu.Controls.Core (PathIcon.h registers it there).
 class StreamGeometry : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QRectF bounds READ Bounds CONSTANT)
+    Q_PROPERTY(QRectF bounds READ Bounds CONSTANT FINAL)
 
 public:
     // Returns nullptr when the markup is not valid path data.

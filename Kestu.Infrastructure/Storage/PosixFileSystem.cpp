@@ -56,8 +56,24 @@ FileErrorKind KindFor(int error, const Path& path) {
     return kind;
 }
 
+// The two forms of strerror_r: GNU returns the text, which may not be in the buffer; XSI fills
+// the buffer and returns 0.
+[[maybe_unused]] std::string StrerrorText(const char* text, const char*) {
+    return text;
+}
+[[maybe_unused]] std::string StrerrorText(int result, const char* buffer) {
+    return result == 0 ? buffer : "Unknown error";
+}
+
+// The description of an errno value. Not strerror: commits fail on the commit thread while
+// other threads may describe errors too.
+std::string ErrnoText(int error) {
+    char buffer[256] = {};
+    return StrerrorText(::strerror_r(error, buffer, sizeof buffer), buffer);
+}
+
 [[noreturn]] void Fail(int error, const char* operation, const Path& path) {
-    ThrowFileError(KindFor(error, path), error, operation, path, std::strerror(error));
+    ThrowFileError(KindFor(error, path), error, operation, path, ErrnoText(error));
 }
 
 // A failed two-path call: a missing folder of the destination counts first, then the source.

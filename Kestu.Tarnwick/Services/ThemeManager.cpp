@@ -7,9 +7,9 @@ namespace Kestu::Tarnwick::Services {
 
 using Controls::Core::ThemeState;
 using Controls::Core::ThemeVariant;
+using Infrastructure::Interfaces::IThemeSettingsService;
 
-ThemeManager::ThemeManager(
-    std::shared_ptr<Infrastructure::Interfaces::IThemeSettingsService> themeSettingsService)
+ThemeManager::ThemeManager(std::shared_ptr<IThemeSettingsService> themeSettingsService)
     : m_themeSettingsService(std::move(themeSettingsService)) {
     if (!m_themeSettingsService)
         throw Support::ArgumentNullError(QStringLiteral("themeSettingsService"));
@@ -17,7 +17,7 @@ ThemeManager::ThemeManager(
 
 void ThemeManager::Initialize() {
     try {
-        m_isDarkTheme = m_themeSettingsService->LoadTheme() == QLatin1String("Dark");
+        m_isDarkTheme = m_themeSettingsService->LoadTheme() == IThemeSettingsService::Dark;
     } catch (...) {
         m_isDarkTheme = true;
     }
@@ -29,7 +29,7 @@ void ThemeManager::SetTheme(bool isDarkTheme) {
         return;
     m_isDarkTheme = isDarkTheme;
     ApplyThemeVariant();
-    PersistThemeAsync(isDarkTheme ? QStringLiteral("Dark") : QStringLiteral("Light"));
+    PersistThemeAsync(isDarkTheme ? IThemeSettingsService::Dark : IThemeSettingsService::Light);
 }
 
 void ThemeManager::ApplyThemeVariant() {

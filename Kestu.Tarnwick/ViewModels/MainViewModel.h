@@ -26,26 +26,29 @@ namespace Kestu::Tarnwick::ViewModels {
 // State and behaviour behind the main window: the product list and its selection, the light/dark
 // switch, the update notice, the documentation, about and exit commands. Knows no window; asks the
 // view to close through CloseRequested. UI thread only.
-class MainViewModel : public Support::ViewModelBase {
+class MainViewModel : public Kestu::Support::ViewModelBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the composition root")
     Q_PROPERTY(QQmlListProperty<Kestu::Tarnwick::ViewModels::ProductViewModel> applications READ
-                   ApplicationsList CONSTANT)
+                   ApplicationsList CONSTANT FINAL)
     Q_PROPERTY(ProductViewModel* selectedProductViewModel READ SelectedProductViewModel WRITE
-                   SetSelectedProductViewModel NOTIFY selectedProductViewModelChanged)
+                   SetSelectedProductViewModel NOTIFY selectedProductViewModelChanged FINAL)
     // The selection as a position in the list, for list views: -1 for none.
     Q_PROPERTY(int selectedIndex READ SelectedIndex WRITE SetSelectedIndex NOTIFY
-                   selectedProductViewModelChanged)
-    Q_PROPERTY(bool isDarkTheme READ IsDarkTheme WRITE SetIsDarkTheme NOTIFY isDarkThemeChanged)
-    Q_PROPERTY(bool isUpdateAvailable READ IsUpdateAvailable NOTIFY isUpdateAvailableChanged)
-    Q_PROPERTY(QString updateMessage READ UpdateMessage NOTIFY updateMessageChanged)
-    Q_PROPERTY(Kestu::Support::Command* toggleThemeCmd READ ToggleThemeCmd CONSTANT)
-    Q_PROPERTY(Kestu::Support::AsyncCommand* exitApplicationCmd READ ExitApplicationCmd CONSTANT)
-    Q_PROPERTY(Kestu::Support::AsyncCommand* openUpdatePageCmd READ OpenUpdatePageCmd CONSTANT)
-    Q_PROPERTY(Kestu::Support::Command* openAboutDialogCmd READ OpenAboutDialogCmd CONSTANT)
+                   selectedProductViewModelChanged FINAL)
     Q_PROPERTY(
-        Kestu::Support::AsyncCommand* openDocumentationCmd READ OpenDocumentationCmd CONSTANT)
+        bool isDarkTheme READ IsDarkTheme WRITE SetIsDarkTheme NOTIFY isDarkThemeChanged FINAL)
+    Q_PROPERTY(bool isUpdateAvailable READ IsUpdateAvailable NOTIFY isUpdateAvailableChanged FINAL)
+    Q_PROPERTY(QString updateMessage READ UpdateMessage NOTIFY updateMessageChanged FINAL)
+    Q_PROPERTY(Kestu::Support::Command* toggleThemeCmd READ ToggleThemeCmd CONSTANT FINAL)
+    Q_PROPERTY(
+        Kestu::Support::AsyncCommand* exitApplicationCmd READ ExitApplicationCmd CONSTANT FINAL)
+    Q_PROPERTY(
+        Kestu::Support::AsyncCommand* openUpdatePageCmd READ OpenUpdatePageCmd CONSTANT FINAL)
+    Q_PROPERTY(Kestu::Support::Command* openAboutDialogCmd READ OpenAboutDialogCmd CONSTANT FINAL)
+    Q_PROPERTY(
+        Kestu::Support::AsyncCommand* openDocumentationCmd READ OpenDocumentationCmd CONSTANT FINAL)
 public:
     // The main window's initial and smallest height.
     enum WindowHeights { DefaultWindowHeight = 450, MinimumWindowHeight = 445 };

@@ -8,15 +8,15 @@
 namespace Kestu::Tarnwick::ViewModels {
 
 // One entry of the product list: the product's texts and icon and whether it is selected.
-class ProductViewModel : public Support::ViewModelBase {
+class ProductViewModel : public Kestu::Support::ViewModelBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by MainViewModel")
-    Q_PROPERTY(QString name READ Name CONSTANT)
-    Q_PROPERTY(QString description READ Description CONSTANT)
-    Q_PROPERTY(QString iconAssetPath READ IconAssetPath CONSTANT)
-    Q_PROPERTY(QString automationId READ AutomationId CONSTANT)
-    Q_PROPERTY(bool isSelected READ IsSelected WRITE SetIsSelected NOTIFY isSelectedChanged)
+    Q_PROPERTY(QString name READ Name CONSTANT FINAL)
+    Q_PROPERTY(QString description READ Description CONSTANT FINAL)
+    Q_PROPERTY(QString iconAssetPath READ IconAssetPath CONSTANT FINAL)
+    Q_PROPERTY(QString automationId READ AutomationId CONSTANT FINAL)
+    Q_PROPERTY(bool isSelected READ IsSelected WRITE SetIsSelected NOTIFY isSelectedChanged FINAL)
 public:
     explicit ProductViewModel(Models::ApplicationItem item, QObject* parent = nullptr);
 

@@ -40,8 +40,6 @@ QUrl MainWindow::Source() {
 void MainWindow::InitializeComponent(QQmlEngine& engine) {
     m_window = Controls::Core::LoadWindow(
         engine, Source(), {{QStringLiteral("host"), QVariant::fromValue<QObject*>(this)}});
-    m_window->setMinimumHeight(ViewModels::MainViewModel::MinimumWindowHeight);
-    m_window->resize(m_window->width(), ViewModels::MainViewModel::DefaultWindowHeight);
     Controls::Core::PlaceWindow(*m_window, Controls::Core::WindowStartupLocation::CenterScreen);
     m_window->installEventFilter(this);
     // Loaded comes with the first frame the window presents, so that the work it starts (the

@@ -15,7 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <functional>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include <fcntl.h>
@@ -224,6 +227,21 @@ private slots:
         const auto thrown = KindThrownBy([&] { scenario(NativeFileSystem(), dir.path()); });
         QVERIFY2(thrown.has_value(), "nothing thrown");
         QCOMPARE(*thrown, kind);
+    }
+
+    // The message ends with the system's description of the error number.
+    void posixErrorIsDescribed() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        try {
+            NativeFileSystem().ReadAll(In(dir.path(), "none"), 4096);
+        } catch (const FileError& error) {
+            QCOMPARE(error.SystemCode(), ENOENT);
+            const std::string ending = ": " + std::generic_category().message(ENOENT);
+            QVERIFY2(std::string_view(error.what()).ends_with(ending), error.what());
+            return;
+        }
+        QFAIL("nothing thrown");
     }
 
     void filesystemTolerates_data() {
