@@ -86,4 +86,14 @@ void ApplicationPalette::Apply() {
     emit paletteChanged();
 }
 
+ApplicationPalette* InstallApplicationPalette() {
+    ThemeState* theme = ThemeState::Current();
+    if (!theme)
+        return nullptr;
+    if (auto* installed =
+            theme->findChild<ApplicationPalette*>(QString(), Qt::FindDirectChildrenOnly))
+        return installed;
+    return new ApplicationPalette(*theme);
+}
+
 } // namespace Kestu::Controls::Core

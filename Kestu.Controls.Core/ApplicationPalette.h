@@ -37,4 +37,9 @@ private:
     QPalette m_palette;
 };
 
+// Installs the ApplicationPalette once per application (a step of start-up, after the resources
+// that define the palette keys are merged). Later calls return the same instance; null without a
+// theme state (no QGuiApplication).
+ApplicationPalette* InstallApplicationPalette();
+
 } // namespace Kestu::Controls::Core

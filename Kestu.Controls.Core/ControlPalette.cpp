@@ -1,7 +1,6 @@
 #include "Kestu.Controls.Core/ControlPalette.h"
 
 #include "Kestu.Controls.Core/ApplicationPalette.h"
-#include "Kestu.Controls.Core/ControlResources.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -129,7 +128,7 @@ bool ControlPalette::eventFilter(QObject* watched, QEvent* event) {
 }
 
 ControlPalette* InstallControlPalette() {
-    ApplicationPalette* palette = InstallControlResources();
+    ApplicationPalette* palette = InstallApplicationPalette();
     if (!palette)
         return nullptr;
     if (auto* installed =

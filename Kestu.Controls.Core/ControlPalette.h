@@ -45,8 +45,8 @@ private:
 };
 
 // Call once at start-up where stock controls are shown, after the QGuiApplication exists and
-// before any QML is loaded: InstallControlResources(), then the ControlPalette. Later calls return
-// the same instance; null without a QGuiApplication.
+// before any QML is loaded, once the resources that define the palette keys are merged. Later
+// calls return the same instance; null without a QGuiApplication.
 ControlPalette* InstallControlPalette();
 
 } // namespace Kestu::Controls::Core

@@ -1,6 +1,5 @@
 #include "Kestu.Controls.Core/ControlResources.h"
 
-#include "Kestu.Controls.Core/ApplicationPalette.h"
 #include "Kestu.Controls.Core/ResourceDictionaries/CheckBoxResourceDictionary.h"
 #include "Kestu.Controls.Core/ResourceDictionaries/ControlResourceDictionary.h"
 #include "Kestu.Controls.Core/Styles/ThemeSwitchStyles.h"
@@ -11,25 +10,28 @@
 
 namespace Kestu::Controls::Core {
 
-ApplicationPalette* InstallControlResources() {
+bool MergeControlResources() {
     ThemeState* theme = ThemeState::Current();
     if (!theme)
-        return nullptr;
-    if (auto* installed =
-            theme->findChild<ApplicationPalette*>(QString(), Qt::FindDirectChildrenOnly))
-        return installed;
-
+        return false;
     ResourceDictionary& resources = theme->Resources();
+    for (const ResourceDictionary* merged : resources.MergedDictionaries())
+        if (qobject_cast<const ResourceDictionaries::ControlResourceDictionary*>(merged))
+            return true;
     resources.AddMerged(new ResourceDictionaries::ControlResourceDictionary);
     resources.AddMerged(new ResourceDictionaries::CheckBoxResourceDictionary(theme));
     resources.AddMerged(new Styles::ThemeSwitchStyles);
+    return true;
+}
 
+void ApplyControlFontSize() {
+    const ThemeState* theme = ThemeState::Current();
+    if (!theme)
+        return;
     const QVariant fontSize = theme->FindResource(QStringLiteral("ControlContentThemeFontSize"));
     QFont font = QGuiApplication::font();
     font.setPixelSize(qRound(fontSize.toDouble()));
     QGuiApplication::setFont(font);
-
-    return new ApplicationPalette(*theme);
 }
 
 } // namespace Kestu::Controls::Core

@@ -2,13 +2,15 @@
 
 namespace Kestu::Controls::Core {
 
-class ApplicationPalette;
+// Steps of start-up, after the QGuiApplication exists and before any QML is loaded.
 
-// Call once at start-up, after the QGuiApplication exists and before any QML is loaded: merges the
-// control module's resources (ControlResourceDictionary, CheckBoxResourceDictionary and the theme
-// switch's geometries) into the application resources, makes ControlContentThemeFontSize (12 px)
-// the default font size, and installs the ApplicationPalette. Later calls return the same
-// instance; null without a QGuiApplication.
-ApplicationPalette* InstallControlResources();
+// Merges the control module's resources (ControlResourceDictionary, CheckBoxResourceDictionary and
+// the theme switch's geometries) into the application resources, once per application. False
+// without a theme state (no QGuiApplication).
+bool MergeControlResources();
+
+// Makes the control module's ControlContentThemeFontSize (12 px) the application's default font
+// size. After MergeControlResources.
+void ApplyControlFontSize();
 
 } // namespace Kestu::Controls::Core

@@ -1,6 +1,8 @@
 #include "Kestu.Controls.Gallery/Gallery.h"
 
+#include "Kestu.Controls.Core/ApplicationPalette.h"
 #include "Kestu.Controls.Core/ControlPalette.h"
+#include "Kestu.Controls.Core/ControlResources.h"
 #include "Kestu.Controls.Core/MenuBarEntryAccessible.h"
 #include "Kestu.Controls.Core/QuickControlsStyle.h"
 #include "Kestu.Controls.Core/ThemeState.h"
@@ -19,6 +21,9 @@ void PrepareApplication() {
     theme->Resources().AddMerged(new Tarnwick::Views::ResourceDictionaries::AppResources);
     Core::UseEmbeddedTypeface();
     Core::SelectQuickControlsStyle();
+    Core::MergeControlResources();
+    Core::ApplyControlFontSize();
+    Core::InstallApplicationPalette();
     Core::InstallControlPalette();
     Core::InstallMenuBarAccessibility();
     theme->SetRequestedThemeVariant(Core::ThemeVariant::Light);

@@ -2,6 +2,7 @@
 
 #include "Kestu.AppServices.Core/ApplicationVersion.h"
 #include "Kestu.AppServices.Core/DocumentHandlerService.h"
+#include "Kestu.Controls.Core/ApplicationPalette.h"
 #include "Kestu.Controls.Core/ControlResources.h"
 #include "Kestu.Controls.Core/MenuBarEntryAccessible.h"
 #include "Kestu.Controls.Core/QuickControlsStyle.h"
@@ -85,10 +86,12 @@ void App::Initialize() {
     theme->SetRequestedThemeVariant(Controls::Core::ThemeVariant::Default);
     theme->Resources().AddMerged(new Views::ResourceDictionaries::ThemeColors);
     theme->Resources().AddMerged(new Views::ResourceDictionaries::AppResources);
-    // The control module's style (its check boxes, Basic for the rest), 12 px controls, the
-    // control module's resources and the application palette.
+    // The control module's style (its check boxes, Basic for the rest), its resources, 12 px
+    // controls and the application palette.
     Controls::Core::SelectQuickControlsStyle();
-    Controls::Core::InstallControlResources();
+    Controls::Core::MergeControlResources();
+    Controls::Core::ApplyControlFontSize();
+    Controls::Core::InstallApplicationPalette();
     // Screen readers meet the menu bar's entries as menu items.
     Controls::Core::InstallMenuBarAccessibility();
     QCoreApplication::setApplicationName(BuildSettings::ApplicationName.toString());

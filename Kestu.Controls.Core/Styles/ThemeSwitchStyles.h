@@ -6,8 +6,8 @@ namespace Kestu::Controls::Core::Styles {
 
 // The theme switch's own resources: MoonGeometry (a plain disc, shown while off) and SunGeometry
 // (the same disc ringed by rounded rays, shown while on), in one coordinate space, both deferred.
-// InstallControlResources() merges them into the application resources, where ThemeSwitch
-// finds them.
+// MergeControlResources() merges them into the application resources, where ThemeSwitch finds
+// them.
 class ThemeSwitchStyles : public ResourceDictionary {
     Q_OBJECT
 public:

@@ -1,3 +1,4 @@
+#include "Kestu.Controls.Core/ApplicationPalette.h"
 #include "Kestu.Controls.Core/ControlResources.h"
 #include "Kestu.Controls.Core/PathIcon.h"
 #include "Kestu.Controls.Core/ThemeState.h"
@@ -40,7 +41,9 @@ void TestStyledPathIcon::initTestCase() {
     ThemeState::Current()->Resources().AddMerged(
         new Kestu::Tarnwick::Views::ResourceDictionaries::ThemeColors);
     QQuickStyle::setStyle(u"Basic"_s);
-    QVERIFY(InstallControlResources());
+    QVERIFY(MergeControlResources());
+    ApplyControlFontSize();
+    QVERIFY(InstallApplicationPalette());
     m_engine.addImportPath(u":/qt/qml"_s);
 }
 

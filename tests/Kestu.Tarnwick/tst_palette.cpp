@@ -1,4 +1,5 @@
 #include "Kestu.Controls.Core/ControlPalette.h"
+#include "Kestu.Controls.Core/ControlResources.h"
 #include "Kestu.Controls.Core/ThemeState.h"
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/ThemeColors.h"
 #include "tests/Support/Resources.h"
@@ -119,6 +120,8 @@ void TestPalette::initTestCase() {
     QVERIFY(theme);
     theme->Resources().AddMerged(new ThemeColors);
     QQuickStyle::setStyle(u"Basic"_s);
+    QVERIFY(MergeControlResources());
+    ApplyControlFontSize();
     QVERIFY(InstallControlPalette());
     m_engine.addImportPath(u":/qt/qml"_s);
 }

@@ -1,5 +1,6 @@
 #include "tests/Support/StyleHarness.h"
 
+#include "Kestu.Controls.Core/ApplicationPalette.h"
 #include "Kestu.Controls.Core/ControlResources.h"
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
 #include "Kestu.Controls.Core/QuickControlsStyle.h"
@@ -39,7 +40,9 @@ void InstallPalette() {
                      StreamGeometry::Parse(QStringLiteral("M 0,0 L 10,0 10,10 Z"), palette)));
     ThemeState::Current()->Resources().AddMerged(palette);
     SelectQuickControlsStyle();
-    InstallControlResources();
+    MergeControlResources();
+    ApplyControlFontSize();
+    InstallApplicationPalette();
     SelectVariant(false);
 }
 
