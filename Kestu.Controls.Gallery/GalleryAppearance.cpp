@@ -1,6 +1,6 @@
 #include "Kestu.Controls.Gallery/GalleryAppearance.h"
 
-#include "Kestu.Controls.Core/ThemeState.h"
+#include "Kestu.Controls.Core/Theme/ThemeState.h"
 
 #include <QQmlEngine>
 

@@ -1,9 +1,9 @@
 #include "Kestu.DialogServices/IconHelper.h"
 
-#include "Kestu.Controls.Core/AssetImageReader.h"
-#include "Kestu.Controls.Core/AssetLocator.h"
+#include "Kestu.Controls.Core/Assets/AssetImageReader.h"
+#include "Kestu.Controls.Core/Assets/AssetLocator.h"
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
-#include "Kestu.Controls.Core/ThemeState.h"
+#include "Kestu.Controls.Core/Theme/ThemeState.h"
 
 #include <QColor>
 #include <QFile>

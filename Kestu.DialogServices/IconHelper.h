@@ -16,9 +16,9 @@ public:
     // The side of a geometry icon in pixels.
     static constexpr int IconSide = 32;
 
-    // The icon in the asset of the locator (see Kestu.Controls.Core/AssetLocator.h), with every
-    // image an .ico holds. Null for a blank or malformed locator, a missing asset or one that does
-    // not decode.
+    // The icon in the asset of the locator (see Kestu.Controls.Core/Assets/AssetLocator.h), with
+    // every image an .ico holds. Null for a blank or malformed locator, a missing asset or one that
+    // does not decode.
     static QIcon CreateWindowIconFromAsset(const QString& assetLocator);
 
     // The StreamGeometry of the resource key, looked up in the application resources for the

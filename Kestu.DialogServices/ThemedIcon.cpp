@@ -1,6 +1,6 @@
 #include "Kestu.DialogServices/ThemedIcon.h"
 
-#include "Kestu.Controls.Core/ThemeState.h"
+#include "Kestu.Controls.Core/Theme/ThemeState.h"
 #include "Kestu.DialogServices/IconHelper.h"
 
 namespace Kestu::DialogServices {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Kestu.Controls.Core/ThemeVariant.h"
+#include "Kestu.Controls.Core/Theme/ThemeVariant.h"
 
 #include <QHash>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Kestu.Controls.Core/DialogWindow.h"
+#include "Kestu.Controls.Core/Windowing/DialogWindow.h"
 
 namespace Kestu::Dialogs::Core {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Kestu.Controls.Core/DialogWindow.h"
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
-#include "Kestu.Controls.Core/ResourceDictionary.h"
+#include "Kestu.Controls.Core/Theme/ResourceDictionary.h"
+#include "Kestu.Controls.Core/Windowing/DialogWindow.h"
 #include "Kestu.MessageDialogs/MessageDialogButton.h"
 #include "Kestu.MessageDialogs/Services/MessageDialogType.h"
 

@@ -1,7 +1,7 @@
 #include "Kestu.Tarnwick/Program.h"
 
-#include "Kestu.Controls.Core/SharedQmlEngine.h"
-#include "Kestu.Controls.Core/Typeface.h"
+#include "Kestu.Controls.Core/Assets/Typeface.h"
+#include "Kestu.Controls.Core/Windowing/SharedQmlEngine.h"
 #include "Kestu.Tarnwick/App.h"
 #include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
 #include "Kestu.Tarnwick/TerminationSignals.h"

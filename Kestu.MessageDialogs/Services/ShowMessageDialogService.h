@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Kestu.Controls.Core/WindowStartupLocation.h"
+#include "Kestu.Controls.Core/Windowing/WindowStartupLocation.h"
 #include "Kestu.MessageDialogs/Services/Interfaces/IShowMessageDialogService.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "Kestu.Tarnwick/Services/ThemeManager.h"
 
-#include "Kestu.Controls.Core/ThemeState.h"
+#include "Kestu.Controls.Core/Theme/ThemeState.h"
 #include "Kestu.Support/Errors.h"
 
 namespace Kestu::Tarnwick::Services {

@@ -1,6 +1,6 @@
 #include "Kestu.Tarnwick/Views/MainWindow.h"
 
-#include "Kestu.Controls.Core/WindowLoader.h"
+#include "Kestu.Controls.Core/Windowing/WindowLoader.h"
 #include "Kestu.DialogServices/IconHelper.h"
 
 #include <QCloseEvent>

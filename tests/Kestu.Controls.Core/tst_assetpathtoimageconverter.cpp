@@ -1,5 +1,5 @@
-#include "Kestu.Controls.Core/AssetLocator.h"
-#include "Kestu.Controls.Core/ValueConverters/AssetPathToImageConverter.h"
+#include "Kestu.Controls.Core/Assets/AssetLocator.h"
+#include "Kestu.Controls.Core/Assets/AssetPathToImageConverter.h"
 #include "Kestu.Support/Errors.h"
 #include "tests/Support/WindowDriver.h"
 

@@ -1,6 +1,6 @@
-#include "Kestu.Controls.Core/ResourceDictionaries/CheckBoxResourceDictionary.h"
-#include "Kestu.Controls.Core/SolidColorBrush.h"
-#include "Kestu.Controls.Core/ThemeState.h"
+#include "Kestu.Controls.Core/Theme/ResourceDictionaries/CheckBoxResourceDictionary.h"
+#include "Kestu.Controls.Core/Theme/SolidColorBrush.h"
+#include "Kestu.Controls.Core/Theme/ThemeState.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
-#include "Kestu.Controls.Core/ResourceDictionaries/ControlResourceDictionary.h"
 #include "Kestu.Controls.Core/Styles/ThemeSwitchStyles.h"
+#include "Kestu.Controls.Core/Theme/ResourceDictionaries/ControlResourceDictionary.h"
 
 #include "tests/Support/Resources.h"
 

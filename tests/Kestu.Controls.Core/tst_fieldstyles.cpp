@@ -1,6 +1,6 @@
 #include "tests/Support/StyleHarness.h"
 
-#include "Kestu.Controls.Core/ThemeState.h"
+#include "Kestu.Controls.Core/Theme/ThemeState.h"
 
 #include <QQmlListReference>
 #include <QtTest>

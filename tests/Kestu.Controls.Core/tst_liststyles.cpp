@@ -1,7 +1,7 @@
 #include "tests/Support/StyleHarness.h"
 #include "tests/Support/WindowDriver.h"
 
-#include "Kestu.Controls.Core/ThemeState.h"
+#include "Kestu.Controls.Core/Theme/ThemeState.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "Kestu.Controls.Core/AccessKey.h"
+#include "Kestu.Controls.Core/Input/AccessKey.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
+#include "Kestu.Controls.Core/Assets/PathIcon.h"
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
-#include "Kestu.Controls.Core/PathIcon.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

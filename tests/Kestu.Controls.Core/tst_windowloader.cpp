@@ -1,4 +1,4 @@
-#include "Kestu.Controls.Core/WindowLoader.h"
+#include "Kestu.Controls.Core/Windowing/WindowLoader.h"
 #include "tests/Support/WindowDriver.h"
 
 #include <QQmlEngine>

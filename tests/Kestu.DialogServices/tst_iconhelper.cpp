@@ -1,4 +1,4 @@
-#include "Kestu.Controls.Core/ThemeState.h"
+#include "Kestu.Controls.Core/Theme/ThemeState.h"
 #include "Kestu.DialogServices/IconHelper.h"
 
 #include <QtTest>

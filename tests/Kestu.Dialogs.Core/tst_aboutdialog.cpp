@@ -1,5 +1,5 @@
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
-#include "Kestu.Controls.Core/ThemeState.h"
+#include "Kestu.Controls.Core/Theme/ThemeState.h"
 #include "Kestu.DialogServices/ThemedIcon.h"
 #include "Kestu.Dialogs.Core/BasicAboutDialogViewModel.h"
 #include "Kestu.Dialogs.Core/BasicAboutDialogWindow.h"

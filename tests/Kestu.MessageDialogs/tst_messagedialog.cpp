@@ -1,5 +1,5 @@
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
-#include "Kestu.Controls.Core/ThemeState.h"
+#include "Kestu.Controls.Core/Theme/ThemeState.h"
 #include "Kestu.DialogServices/ThemedIcon.h"
 #include "Kestu.MessageDialogs/MessageDialog.h"
 #include "Kestu.MessageDialogs/ResourceDictionaries/IconResources.h"

@@ -1,8 +1,8 @@
 #include "AppFixture.h"
 #include "Fakes.h"
 
-#include "Kestu.Controls.Core/Theme.h"
-#include "Kestu.Controls.Core/ThemeState.h"
+#include "Kestu.Controls.Core/Theme/Theme.h"
+#include "Kestu.Controls.Core/Theme/ThemeState.h"
 #include "tests/Support/MarkupProbe.h"
 
 #include <QFontMetricsF>

@@ -4,8 +4,8 @@
 #include "tests/Support/Resources.h"
 #include "tests/Support/WindowDriver.h"
 
-#include "Kestu.Controls.Core/PathIcon.h"
-#include "Kestu.Controls.Core/ThemeState.h"
+#include "Kestu.Controls.Core/Assets/PathIcon.h"
+#include "Kestu.Controls.Core/Theme/ThemeState.h"
 
 #include <QQmlProperty>
 #include <QQuickItem>

@@ -2,7 +2,7 @@
 #include "tests/Support/Resources.h"
 
 #include "Kestu.AppServices.Core/Interfaces/IDocumentHandlerService.h"
-#include "Kestu.Controls.Core/ThemeState.h"
+#include "Kestu.Controls.Core/Theme/ThemeState.h"
 #include "Kestu.Infrastructure/Interfaces/IAppDataService.h"
 #include "Kestu.Infrastructure/Interfaces/IThemeSettingsService.h"
 #include "Kestu.Infrastructure/Interfaces/IUpdateCheckService.h"

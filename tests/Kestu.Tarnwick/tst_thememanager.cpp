@@ -1,7 +1,7 @@
 // ThemeManager over the real preference file: the variant it applies at start and on each
 // switch, what it stores, and what it does when storing fails.
 
-#include "Kestu.Controls.Core/ThemeState.h"
+#include "Kestu.Controls.Core/Theme/ThemeState.h"
 #include "Kestu.Infrastructure/AppDataService.h"
 #include "Kestu.Infrastructure/ThemeSettingsService.h"
 #include "Kestu.Support/Errors.h"

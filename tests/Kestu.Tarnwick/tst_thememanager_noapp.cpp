@@ -1,6 +1,6 @@
 // ThemeManager in a process without a GUI application: the choice is read, nothing is applied.
 
-#include "Kestu.Controls.Core/ThemeState.h"
+#include "Kestu.Controls.Core/Theme/ThemeState.h"
 #include "Kestu.Infrastructure/AppDataService.h"
 #include "Kestu.Infrastructure/ThemeSettingsService.h"
 #include "Kestu.Tarnwick/Services/ThemeManager.h"

@@ -3,7 +3,7 @@
 
 #include "AppFixture.h"
 
-#include "Kestu.Controls.Core/ThemeState.h"
+#include "Kestu.Controls.Core/Theme/ThemeState.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // The program's own font in tests: Inter, made the application's default exactly as the program
 // does at start-up, so that text widths and layouts are the ones users see.
 
-#include "Kestu.Controls.Core/Typeface.h"
+#include "Kestu.Controls.Core/Assets/Typeface.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>

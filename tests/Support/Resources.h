@@ -4,8 +4,8 @@
 // geometries of one dictionary.
 
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
-#include "Kestu.Controls.Core/ResourceDictionary.h"
-#include "Kestu.Controls.Core/ThemeState.h"
+#include "Kestu.Controls.Core/Theme/ResourceDictionary.h"
+#include "Kestu.Controls.Core/Theme/ThemeState.h"
 
 #include <QColor>
 

@@ -1,11 +1,11 @@
 #include "tests/Support/StyleHarness.h"
 
-#include "Kestu.Controls.Core/ApplicationPalette.h"
-#include "Kestu.Controls.Core/ControlResources.h"
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
-#include "Kestu.Controls.Core/QuickControlsStyle.h"
-#include "Kestu.Controls.Core/Theme.h"
-#include "Kestu.Controls.Core/ThemeState.h"
+#include "Kestu.Controls.Core/Styles/QuickControlsStyle.h"
+#include "Kestu.Controls.Core/Theme/ApplicationPalette.h"
+#include "Kestu.Controls.Core/Theme/ControlResources.h"
+#include "Kestu.Controls.Core/Theme/Theme.h"
+#include "Kestu.Controls.Core/Theme/ThemeState.h"
 #include "tests/Support/WindowDriver.h"
 
 #include <QQmlProperty>

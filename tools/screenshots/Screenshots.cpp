@@ -7,8 +7,8 @@
 // user's language, as the program speaks it (`LANGUAGE=de`). Meant for the offscreen platform
 // with Qt's software renderer (see `make screenshots`); sends nothing off the machine.
 
-#include "Kestu.Controls.Core/ThemeState.h"
-#include "Kestu.Controls.Core/Typeface.h"
+#include "Kestu.Controls.Core/Assets/Typeface.h"
+#include "Kestu.Controls.Core/Theme/ThemeState.h"
 #include "Kestu.Controls.Gallery/Gallery.h"
 #include "Kestu.MessageDialogs/MessageDialog.h"
 #include "Kestu.Tarnwick/App.h"

@@ -1,6 +1,6 @@
 #include "Kestu.Tarnwick/Views/ResourceDictionaries/IconGeometries.h"
 
-#include "Kestu.Controls.Core/ThemeState.h"
+#include "Kestu.Controls.Core/Theme/ThemeState.h"
 
 #include <QQmlEngine>
 

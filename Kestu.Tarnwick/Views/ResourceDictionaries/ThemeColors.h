@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Kestu.Controls.Core/ResourceDictionary.h"
+#include "Kestu.Controls.Core/Theme/ResourceDictionary.h"
 
 namespace Kestu::Tarnwick::Views::ResourceDictionaries {
 
