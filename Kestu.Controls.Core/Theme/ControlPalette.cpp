@@ -63,6 +63,7 @@ const char* RoleProperty(QPalette::ColorRole role) {
 // Copies a QPalette into the `palette` property (a QQuickPalette) of an item, window or popup,
 // group by group, through its meta-object.
 void WritePalette(QObject* target, const QPalette& palette) {
+    // By name: QQuickPalette and the `palette` properties are private API in Qt 6.4.
     auto* quickPalette = target->property("palette").value<QObject*>();
     if (!quickPalette)
         return;
@@ -99,6 +100,7 @@ void ControlPalette::ApplyTo(QWindow* window) const {
         WritePalette(m_paletteHolder.get(), m_palette->Palette());
         m_paletteHolderStale = false;
     }
+    // By name: a window's and a popup's `palette` and QQuickPopup are private API in Qt 6.4.
     const QVariant palette = m_paletteHolder->property("palette");
     window->setProperty("palette", palette);
     for (QObject* child : window->findChildren<QObject*>())
