@@ -2,17 +2,16 @@
 # per-user NSIS installer (`cpack -G NSIS`). Included by Kestu.Tarnwick/CMakeLists.txt.
 set(deploy_dir ${PROJECT_BINARY_DIR}/deploy)
 # What the program loads at run time besides the DLLs it imports (libcurl, which brings its own
-# TLS through Schannel, among them): the Windows platform, the ICO reader (window icons), the QML modules its files import (their
-# qmldir files) and the plugins of those whose DLL the program does not link itself. Checked by
+# TLS through Schannel, among them): the Windows platform, the ICO reader (window icons), the QML
+# modules its files import (their qmldir files; the windows are built on the templates, so no
+# Qt Quick Controls style is loaded) and the plugins of those whose DLL the program does not link
+# itself. Checked by
 # tests/windows/tst_windows_endtoend.py, which sees each of these DLLs loaded.
 set(deploy_plugins plugins/platforms/qwindows.dll plugins/imageformats/qico.dll
     qml/QtQml/WorkerScript/workerscriptplugin.dll
-    qml/QtQuick/Controls/Basic/qtquickcontrols2basicstyleplugin.dll
-    qml/QtQuick/Controls/impl/qtquickcontrols2implplugin.dll
     qml/QtQuick/Layouts/qquicklayoutsplugin.dll qml/QtQuick/Shapes/qmlshapesplugin.dll
     qml/QtQuick/Templates/qtquicktemplates2plugin.dll)
-set(deploy_qml_modules QtQml QtQml/Models QtQml/WorkerScript QtQuick QtQuick/Controls
-    QtQuick/Controls/Basic QtQuick/Controls/Basic/impl QtQuick/Controls/impl QtQuick/Templates
+set(deploy_qml_modules QtQml QtQml/Models QtQml/WorkerScript QtQuick QtQuick/Templates
     QtQuick/Layouts QtQuick/Shapes)
 find_program(KESTU_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
 find_program(KESTU_STRIP x86_64-w64-mingw32-strip REQUIRED)
