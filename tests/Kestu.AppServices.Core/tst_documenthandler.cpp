@@ -46,7 +46,8 @@ void TestDocumentHandler::documentationAddressIsHandedOver() {
     const QString address = QStringLiteral("https://docs.kestu.example/kestu-tarnwick");
     DocumentHandlerService service(address);
     QCOMPARE(QCoro::waitFor(ErrorOf(service.OpenDocumentationAsync())), std::nullopt);
-    QCOMPARE(opener.Addresses(), QStringList{address});
+    // On Windows the shell answers once the handler has started, before it has noted anything.
+    QTRY_COMPARE(opener.Addresses(), QStringList{address});
     QCOMPARE(service.DocumentationAddress(), address);
 }
 
@@ -80,6 +81,10 @@ void TestDocumentHandler::opensOrSaysWhy() {
     QFETCH(QString, error);
     const bool hangs = opener == StandInOpener::Hangs;
     const bool valid = !error.endsWith(QStringLiteral("not a valid address."));
+#ifdef Q_OS_WIN
+    if (opener == NoOpener)
+        QSKIP("Linux only: the opener is a program found on PATH; Windows' is its shell");
+#endif
 
     StandInOpener standIn(opener == NoOpener ? StandInOpener::Succeeds : opener);
     QVERIFY(standIn.IsValid());
@@ -99,13 +104,16 @@ void TestDocumentHandler::opensOrSaysWhy() {
 
     QCOMPARE(failure.value_or(QString()), error);
     QTRY_COMPARE(standIn.Addresses(),
-                 valid && opener != NoOpener ? QStringList{address} : QStringList{});
-    // A hanging opener is left running once the grace period is over.
+                 valid && opener != NoOpener && StandInOpener::NotesAddress(opener)
+                     ? QStringList{address}
+                     : QStringList{});
+    // A hanging opener is left running once the grace period is over; any other one ends (on
+    // Windows after the shell's answer, which does not wait for the handler).
     if (hangs) {
         QVERIFY(clock.elapsed() < LongGrace.count());
         QTRY_VERIFY(standIn.IsRunning());
     } else {
-        QVERIFY(!standIn.IsRunning());
+        QTRY_VERIFY(!standIn.IsRunning());
     }
 }
 

@@ -73,6 +73,9 @@ private:
 
 void TestAboutDialog::initTestCase() {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Laid out in the program's font, as users see it: the platform's own fonts differ from one
+    // machine to the next, and Qt's offscreen platform on Windows has none at all.
+    QVERIFY(UseProgramFont());
     auto* palette = new ResourceDictionary;
     palette->SetThemeDictionary(ThemeVariant::Light, Palette(Light));
     palette->SetThemeDictionary(ThemeVariant::Dark, Palette(Dark));
@@ -211,7 +214,6 @@ void TestAboutDialog::showsNameVersionAndNotice() {
 // version follows in the second, on the same line: the capital V and the digits share their top
 // and bottom rows.
 void TestAboutDialog::versionRow() {
-    QVERIFY(UseProgramFont());
     auto about = Show(QStringLiteral("Kestu.Tarnwick"), QStringLiteral("1.0.9"), ProductImage);
     QVERIFY(about);
     QQuickWindow* window = about->Window();

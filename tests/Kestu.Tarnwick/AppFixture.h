@@ -4,6 +4,7 @@
 #include "Kestu.Tarnwick/ClassicDesktopLifetime.h"
 #include "Kestu.Tarnwick/ViewModels/MainViewModel.h"
 #include "Kestu.Tarnwick/Views/MainWindow.h"
+#include "StorageTestSupport.h"
 #include "tests/Support/ProgramFont.h"
 #include "tests/Support/StandInOpener.h"
 #include "tests/Support/WindowDriver.h"
@@ -31,7 +32,7 @@ struct StartedApp {
 
     explicit StartedApp(bool withLifetime = true,
                         const std::function<void(const QString&)>& prepareDataHome = {}) {
-        qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+        Kestu::Infrastructure::Testing::SetDataHome(dataHome.path());
         if (prepareDataHome)
             prepareDataHome(dataHome.path());
         QGuiApplication::setQuitOnLastWindowClosed(false);

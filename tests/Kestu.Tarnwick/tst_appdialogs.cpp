@@ -181,16 +181,20 @@ void TestAppDialogs::helpKeyOpensDocumentationOrSaysWhy() {
         QTRY_VERIFY(standIn->IsRunning());
         QTest::keyClick(m_mainWindow, Qt::Key_Down);
         QCOMPARE(viewModel->SelectedIndex(), 1);
+#ifndef Q_OS_WIN
+        // Busy until the grace period is over. (Windows' shell answers once the handler started.)
         QVERIFY(!command->CanExecute());
+#endif
     }
 
     if (reason.isEmpty()) {
         QTRY_VERIFY(command->CanExecute());
         QVERIFY(OpenWindows("MessageDialog").isEmpty());
-        QCOMPARE(standIn->Addresses(),
-                 QStringList{StartedApp::Offline().DocumentationSiteBaseAddress +
-                             QStringLiteral("/kestu-tarnwick")});
-        QCOMPARE(standIn->IsRunning(), opener == StandInOpener::Hangs);
+        QTRY_COMPARE(standIn->Addresses(),
+                     QStringList{StartedApp::Offline().DocumentationSiteBaseAddress +
+                                 QStringLiteral("/kestu-tarnwick")});
+        // On Windows the shell answers before the handler it started has ended.
+        QTRY_COMPARE(standIn->IsRunning(), opener == StandInOpener::Hangs);
         return;
     }
     QTRY_VERIFY(OpenWindow("MessageDialog"));

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTextLayout>
 
 #include <QCoro/QCoroTask>
 
@@ -236,9 +237,19 @@ private slots:
         const QFontMetricsF metrics(text->property("font").value<QFont>());
         QVERIFY2(qAbs(text->property("contentHeight").toReal() - metrics.height()) <= 1,
                  qPrintable(QString::number(text->property("contentHeight").toReal())));
-        // The whole literal text is laid out: as wide as its characters, tags included.
-        QVERIFY(qAbs(text->implicitWidth() -
-                     metrics.horizontalAdvance("Version " + version + " is available")) <= 2);
+        // The whole literal text is laid out: as wide as its characters, tags included, set as
+        // Qt Quick sets text, with the font's design metrics.
+        QTextLayout layout("Version " + version + " is available",
+                           text->property("font").value<QFont>());
+        QTextOption designMetrics;
+        designMetrics.setUseDesignMetrics(true);
+        layout.setTextOption(designMetrics);
+        layout.beginLayout();
+        layout.createLine().setLineWidth(1e6);
+        layout.endLayout();
+        const double width = layout.lineAt(0).naturalTextWidth();
+        QVERIFY2(qAbs(text->implicitWidth() - width) <= 2,
+                 qPrintable(QStringLiteral("%1, not %2").arg(text->implicitWidth()).arg(width)));
     }
 
     // However long the text, the tooltip stays on one line inside the window, elided.

@@ -7,6 +7,7 @@
 #include "Kestu.Controls.Core/Assets/PathIcon.h"
 #include "Kestu.Controls.Core/Theme/ThemeState.h"
 
+#include <QFontMetricsF>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -93,20 +94,25 @@ QList<QQuickItem*> MenuItems(QObject* menu) {
 }
 
 // The middle, in window rows, of the first letter's ink in a strip of the text: the rows from the
-// first one inked to the last one before a gap (the access key's underline lies below it). Ink is
-// text covering at least half a pixel. Inter's capitals are centred on the text line.
+// first one inked to the last one above the access key's underline, the strip's last run of inked
+// rows. Ink is text covering at least half a pixel; a diagonal stroke may fall short of that on a
+// row or two without ending the letter. Inter's capitals are centred on the text line.
 double CapitalMiddle(const QImage& image, const QRect& strip, const QColor& text,
                      const QColor& background) {
     int first = -1;
+    int capitalEnd = -1; // the row after the capital's last one
+    int runEnd = -1;     // the row after the last inked one so far
     for (int y = strip.top(); y <= strip.bottom(); ++y) {
-        const bool inked = CountCoveredPixels(image, QRect(strip.left(), y, strip.width(), 1), text,
-                                              background) > 0;
-        if (inked && first < 0)
+        if (CountCoveredPixels(image, QRect(strip.left(), y, strip.width(), 1), text, background) ==
+            0)
+            continue;
+        if (first < 0)
             first = y;
-        if (!inked && first >= 0)
-            return (first + y) / 2.0;
+        else if (y > runEnd)
+            capitalEnd = runEnd; // a new run starts: the one before belongs to the capital
+        runEnd = y + 1;
     }
-    return -1;
+    return capitalEnd < 0 ? -1 : (first + capitalEnd) / 2.0;
 }
 
 // The item's box in the window, in whole pixels.
@@ -365,15 +371,20 @@ private slots:
 
     void menuBarEntriesAreCentredOnTheBar_data() {
         QTest::addColumn<QString>("menu");
-        QTest::newRow("File") << "FileMenuItem";
-        QTest::newRow("View") << "ViewMenuItem";
-        QTest::newRow("Help") << "HelpMenuItem";
+        QTest::addColumn<QString>("capital"); // the header's first letter
+        QTest::newRow("File") << "FileMenuItem"
+                              << "F";
+        QTest::newRow("View") << "ViewMenuItem"
+                              << "V";
+        QTest::newRow("Help") << "HelpMenuItem"
+                              << "H";
     }
 
     // The 28-high entries stand out of the 24-high bar, which starts 2 below the window's top, by 2
     // above and below: the header's text is centred at y 14 of the window.
     void menuBarEntriesAreCentredOnTheBar() {
         QFETCH(QString, menu);
+        QFETCH(QString, capital);
         StartedApp started;
         QQuickWindow* window = started.Window();
         QVERIFY(ShowAtRest(started, false));
@@ -386,8 +397,11 @@ private slots:
         QCOMPARE(entry->height(), 28.0);
         QQuickItem* header = FindInVisualTree(entry, QStringLiteral("PART_HeaderPresenter"));
         QVERIFY(header);
-        // On whole pixels the capital's 9 rows lie half a pixel off the line's middle.
-        const QRect firstLetter(Box(header).left(), 0, 5, 28);
+        // On whole pixels the capital's 9 rows lie half a pixel off the line's middle. Read across
+        // the capital's whole advance: the arms of a V reach its lowest row only in its middle.
+        const int advance =
+            int(QFontMetricsF(header->property("font").value<QFont>()).horizontalAdvance(capital));
+        const QRect firstLetter(Box(header).left(), 0, advance, 28);
         const double middle =
             CapitalMiddle(window->grabWindow(), firstLetter, PaletteColour("TextFillColorPrimary"),
                           PaletteColour("SolidBackgroundFillColorBase"));

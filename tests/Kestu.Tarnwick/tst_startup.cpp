@@ -43,6 +43,9 @@ private slots:
     // is the desktop file name (the Wayland app id) and its StartupWMClass the application name
     // (the window class on X11).
     void desktopEntryMatchesTheProgram() {
+#ifdef Q_OS_WIN
+        QSKIP("Linux only: the desktop entry is for Linux desktops");
+#else
         StartedApp started(false);
         QFile entry(QStringLiteral(KESTU_DESKTOP_ENTRY));
         QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -51,6 +54,7 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral("StartupWMClass=") +
                                QCoreApplication::applicationName()));
         QVERIFY(lines.contains(QStringLiteral("Icon=") + QGuiApplication::desktopFileName()));
+#endif
     }
 
     void compositionRegistersServicesInItsTableOrder() {

@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 using namespace Kestu;
 using namespace Kestu::Tarnwick;
@@ -91,13 +93,19 @@ private slots:
 
     void oddPreferenceFile() {
         QFETCH(QString, kind);
+#ifdef Q_OS_WIN
+        if (kind != "sparse")
+            QSKIP("Linux only: Windows has neither /dev/zero nor FIFOs in the file system");
+#endif
         StartedApp started(true, [&](const QString& dataHome) {
             QDir().mkpath(dataHome + QStringLiteral("/Kestu.Tarnwick"));
             const QString path = PreferenceFile(dataHome);
             if (kind == "zero") {
                 QVERIFY(QFile::link("/dev/zero", path));
             } else if (kind == "fifo") {
+#ifndef Q_OS_WIN
                 QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+#endif
             } else {
                 QFile sparse(path);
                 QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(1LL << 30));
@@ -149,7 +157,7 @@ private slots:
         QVERIFY2(warnings.messages[0].startsWith(
                      QStringLiteral("Data folder '%1' could not be created; starting with the "
                                     "default theme (")
-                         .arg(folder)),
+                         .arg(QDir::toNativeSeparators(folder))),
                  qPrintable(warnings.messages[0]));
 
         started.ViewModel()->SetIsDarkTheme(false);

@@ -1,9 +1,9 @@
 #include "Kestu.AppServices.Core/ShellOpener.h"
+#include "tests/Support/RegisteredScheme.h"
 #include "tests/Support/WindowDriver.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -11,29 +11,10 @@
 
 using namespace Kestu::AppServices::Core;
 using Kestu::Tests::ErrorOf;
+using Kestu::Tests::RegisteredScheme;
 using namespace std::chrono_literals;
 
 namespace {
-
-// A scheme of the test's own, registered while the object lives, whose handler runs the given
-// command line ("%1" is the address). Through HKEY_CLASSES_ROOT, which Wine's shell reads (it does
-// not merge the per-user classes into it).
-class RegisteredScheme {
-public:
-    RegisteredScheme(const QString& scheme, const QString& command)
-        : m_key(QStringLiteral("HKEY_CLASSES_ROOT\\") + scheme) {
-        QSettings classes(m_key, QSettings::NativeFormat);
-        classes.setValue(QStringLiteral("Default"), QStringLiteral("URL:Kestu test"));
-        classes.setValue(QStringLiteral("URL Protocol"), QString());
-        classes.setValue(QStringLiteral("shell/open/command/Default"), command);
-    }
-    ~RegisteredScheme() { QSettings(m_key, QSettings::NativeFormat).remove(QString()); }
-    RegisteredScheme(const RegisteredScheme&) = delete;
-    RegisteredScheme& operator=(const RegisteredScheme&) = delete;
-
-private:
-    QString m_key;
-};
 
 QString Noted(const QString& path) {
     QFile file(path);
