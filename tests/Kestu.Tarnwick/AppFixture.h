@@ -41,6 +41,15 @@ struct StartedApp {
         app->OnFrameworkInitializationCompleted(withLifetime ? &lifetime : nullptr);
     }
 
+    // As the program ends: the saves in flight finish before the data folder goes (Windows
+    // removes no file that is still open).
+    ~StartedApp() {
+        if (app)
+            app->FinishPendingSaves();
+    }
+    StartedApp(const StartedApp&) = delete;
+    StartedApp& operator=(const StartedApp&) = delete;
+
     static Kestu::Tarnwick::AppSettings Offline() {
         Kestu::Tarnwick::AppSettings settings = Kestu::Tarnwick::AppSettings::CompiledIn();
         settings.DownloadServerBaseAddress = QStringLiteral("https://127.0.0.1:1");
