@@ -1,76 +1,118 @@
 #include "tests/Support/LocalHttpsServer.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSslConfiguration>
+#include <QSslServer>
 #include <QSslSocket>
-#include <QTcpServer>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <stdexcept>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace Kestu::Tests {
 
-TestCertificate TestCertificate::Make() {
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        throw std::runtime_error("no temporary folder for the test certificate");
-    const QString certificatePath = folder.filePath(QStringLiteral("cert.pem"));
-    const QString keyPath = folder.filePath(QStringLiteral("key.pem"));
-    QProcess openssl;
-    openssl.setProcessChannelMode(QProcess::MergedChannels);
-    openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
-                   QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
-                   QStringLiteral("-addext"),
-                   QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1"),
-                   QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), certificatePath});
-    if (!openssl.waitForFinished(60'000) || openssl.exitStatus() != QProcess::NormalExit ||
-        openssl.exitCode() != 0)
-        throw std::runtime_error(
-            "openssl could not make a test certificate: " + openssl.readAll().toStdString() +
-            openssl.errorString().toStdString());
+namespace {
 
+// Bytes handed to the socket that are not on the wire yet (with TLS: before and after
+// encryption).
+qint64 Unsent(const QTcpSocket* socket) {
+    const auto* tls = qobject_cast<const QSslSocket*>(socket);
+    return socket->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+}
+
+// The certificate and key the build embedded under `name`.
+TestCertificate Embedded(const QString& name) {
+    const QString base = QStringLiteral(":/tests/certificates/") + name;
     const QList<QSslCertificate> certificates =
-        QSslCertificate::fromPath(certificatePath, QSsl::Pem);
-    QFile keyFile(keyPath);
+        QSslCertificate::fromPath(base + QStringLiteral(".pem"), QSsl::Pem);
+    QFile keyFile(base + QStringLiteral(".key"));
     if (certificates.size() != 1 || !keyFile.open(QIODevice::ReadOnly))
         throw std::runtime_error("the test certificate could not be read");
-    TestCertificate made{certificates.first(), QSslKey(&keyFile, QSsl::Rsa)};
-    if (made.Key.isNull())
+    TestCertificate embedded{certificates.first(), QSslKey(&keyFile, QSsl::Rsa)};
+    if (embedded.Key.isNull())
         throw std::runtime_error("the test key could not be read");
-    return made;
+    return embedded;
+}
+
+} // namespace
+
+TestCertificate TestCertificate::Server() {
+    return Embedded(QStringLiteral("server"));
+}
+
+TestCertificate TestCertificate::Other() {
+    return Embedded(QStringLiteral("other"));
 }
 
 LocalHttpsServer::LocalHttpsServer(const TestCertificate& certificate, QObject* parent)
-    : QObject(parent) {
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(certificate.Certificate);
-    tls.setPrivateKey(certificate.Key);
-    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
-    m_server.setSslConfiguration(tls);
-    connect(&m_server, &QTcpServer::pendingConnectionAvailable, this, &LocalHttpsServer::Accept);
+    : QObject(parent)
+    , m_certificate(certificate) {
+    if (UnderWine()) {
+        m_server = std::make_unique<QTcpServer>();
+    } else {
+        auto server = std::make_unique<QSslServer>();
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(certificate.Certificate);
+        tls.setPrivateKey(certificate.Key);
+        tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+        server->setSslConfiguration(tls);
+        m_server = std::move(server);
+    }
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this,
+            &LocalHttpsServer::Accept);
 }
 
 bool LocalHttpsServer::Listen() {
-    return m_server.listen(QHostAddress::LocalHost);
+    if (!m_server->listen(QHostAddress::LocalHost))
+        return false;
+    m_port = m_server->serverPort();
+    return qobject_cast<QSslServer*>(m_server.get()) || StartRelay();
 }
 
-void LocalHttpsServer::Close() {
-    m_server.close();
+bool LocalHttpsServer::StartRelay() {
+    constexpr std::chrono::seconds RelayStart{20};
+    QTcpServer control;
+    if (!control.listen(QHostAddress::LocalHost))
+        return false;
+    // Wine runs a Unix program named by its path on drive Z:.
+    if (!QProcess::startDetached(
+            QStringLiteral("Z:" KESTU_TLS_RELAY_PYTHON),
+            {QStringLiteral(KESTU_TLS_RELAY_SCRIPT), QString::number(control.serverPort())}))
+        return false;
+    const QDeadlineTimer deadline(RelayStart);
+    if (!control.waitForNewConnection(int(deadline.remainingTime())))
+        return false;
+    m_relay.reset(control.nextPendingConnection());
+    m_relay->setParent(nullptr);
+    const QJsonObject request{
+        {QStringLiteral("upstream"), m_port},
+        {QStringLiteral("certificate"), QString::fromLatin1(m_certificate.Certificate.toPem())},
+        {QStringLiteral("key"), QString::fromLatin1(m_certificate.Key.toPem())},
+    };
+    m_relay->write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
+    while (!m_relay->canReadLine())
+        if (!m_relay->waitForReadyRead(int(deadline.remainingTime())))
+            return false;
+    bool isNumber = false;
+    m_port = m_relay->readLine().trimmed().toUShort(&isNumber);
+    return isNumber;
 }
 
 QString LocalHttpsServer::BaseAddress() const {
-    return QStringLiteral("https://127.0.0.1:%1").arg(m_server.serverPort());
+    return QStringLiteral("https://localhost:%1").arg(m_port);
 }
 
 void LocalHttpsServer::Accept() {
-    while (QTcpSocket* pending = m_server.nextPendingConnection()) {
-        auto* socket = static_cast<QSslSocket*>(pending);
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         socket->setParent(this);
         connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QIODevice::readyRead, socket, [this, socket] {
@@ -87,7 +129,7 @@ void LocalHttpsServer::Accept() {
     }
 }
 
-void LocalHttpsServer::Answer(QSslSocket* socket) {
+void LocalHttpsServer::Answer(QTcpSocket* socket) {
     const HttpResponse response = m_response;
     QByteArray statusLine = "HTTP/1.1 " + QByteArray::number(response.Status) + " Status\r\n";
     QByteArray head;
@@ -124,8 +166,11 @@ void LocalHttpsServer::Answer(QSslSocket* socket) {
             outgoing.Segments.append({" ", response.Filler, &m_bodyBytesSent});
         m_outgoing.insert(socket, outgoing);
         connect(socket, &QObject::destroyed, this, [this, socket] { m_outgoing.remove(socket); });
-        connect(socket, &QSslSocket::encryptedBytesWritten, socket,
-                [this, socket] { SendSegments(socket); });
+        const auto sendMore = [this, socket] { SendSegments(socket); };
+        if (auto* tls = qobject_cast<QSslSocket*>(socket))
+            connect(tls, &QSslSocket::encryptedBytesWritten, socket, sendMore);
+        else
+            connect(socket, &QIODevice::bytesWritten, socket, sendMore);
         SendSegments(socket);
         return;
     }
@@ -141,15 +186,14 @@ void LocalHttpsServer::Answer(QSslSocket* socket) {
     trickle->start();
 }
 
-void LocalHttpsServer::SendSegments(QSslSocket* socket) {
+void LocalHttpsServer::SendSegments(QTcpSocket* socket) {
     constexpr qint64 Chunk = 16 * 1024;
     constexpr qint64 Ahead = 256 * 1024;
     const auto found = m_outgoing.find(socket);
     if (found == m_outgoing.end())
         return;
     QList<Segment>& segments = found->Segments;
-    while (!segments.isEmpty() &&
-           socket->encryptedBytesToWrite() + socket->bytesToWrite() < Ahead) {
+    while (!segments.isEmpty() && Unsent(socket) < Ahead) {
         Segment& segment = segments.first();
         // Whole units, about a chunk at a time (at least one).
         qint64 units = std::max<qint64>(1, Chunk / std::max<qint64>(1, segment.Unit.size()));
@@ -176,6 +220,15 @@ Infrastructure::Http::HttpClientConfiguration TrustingOnly(const TestCertificate
     Infrastructure::Http::HttpClientConfiguration configuration;
     configuration.TrustedCaCertificates = {certificate.Certificate};
     return configuration;
+}
+
+bool UnderWine() {
+#ifdef Q_OS_WIN
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
+#endif
 }
 
 quint16 ClosedLocalPort() {
