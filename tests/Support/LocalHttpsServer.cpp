@@ -43,6 +43,28 @@ TestCertificate Embedded(const QString& name) {
     return embedded;
 }
 
+// The control connection of this process's TLS relay, started on first use; null when it does
+// not come up. The relay ends with the connection, that is with this process.
+QTcpSocket* RelayControl() {
+    static QTcpSocket* const control = []() -> QTcpSocket* {
+        constexpr int RelayStartMs = 20'000;
+        QTcpServer listener;
+        if (!listener.listen(QHostAddress::LocalHost))
+            return nullptr;
+        // Wine runs a Unix program named by its path on drive Z:.
+        if (!QProcess::startDetached(
+                QStringLiteral("Z:" KESTU_TLS_RELAY_PYTHON),
+                {QStringLiteral(KESTU_TLS_RELAY_SCRIPT), QString::number(listener.serverPort())}))
+            return nullptr;
+        if (!listener.waitForNewConnection(RelayStartMs))
+            return nullptr;
+        QTcpSocket* connection = listener.nextPendingConnection();
+        connection->setParent(nullptr);
+        return connection;
+    }();
+    return control;
+}
+
 } // namespace
 
 TestCertificate TestCertificate::Server() {
@@ -71,40 +93,45 @@ LocalHttpsServer::LocalHttpsServer(const TestCertificate& certificate, QObject* 
             &LocalHttpsServer::Accept);
 }
 
+LocalHttpsServer::~LocalHttpsServer() {
+    if (!m_relayed)
+        return;
+    QTcpSocket* control = RelayControl();
+    control->write(QJsonDocument(QJsonObject{{QStringLiteral("close"), m_port}})
+                       .toJson(QJsonDocument::Compact) +
+                   '\n');
+    control->flush();
+}
+
 bool LocalHttpsServer::Listen() {
     if (!m_server->listen(QHostAddress::LocalHost))
         return false;
     m_port = m_server->serverPort();
-    return qobject_cast<QSslServer*>(m_server.get()) || StartRelay();
+    return qobject_cast<QSslServer*>(m_server.get()) || Relay();
 }
 
-bool LocalHttpsServer::StartRelay() {
-    constexpr std::chrono::seconds RelayStart{20};
-    QTcpServer control;
-    if (!control.listen(QHostAddress::LocalHost))
+bool LocalHttpsServer::Relay() {
+    constexpr std::chrono::seconds RelayAnswer{20};
+    QTcpSocket* control = RelayControl();
+    if (!control)
         return false;
-    // Wine runs a Unix program named by its path on drive Z:.
-    if (!QProcess::startDetached(
-            QStringLiteral("Z:" KESTU_TLS_RELAY_PYTHON),
-            {QStringLiteral(KESTU_TLS_RELAY_SCRIPT), QString::number(control.serverPort())}))
-        return false;
-    const QDeadlineTimer deadline(RelayStart);
-    if (!control.waitForNewConnection(int(deadline.remainingTime())))
-        return false;
-    m_relay.reset(control.nextPendingConnection());
-    m_relay->setParent(nullptr);
     const QJsonObject request{
-        {QStringLiteral("upstream"), m_port},
+        {QStringLiteral("open"), m_port},
         {QStringLiteral("certificate"), QString::fromLatin1(m_certificate.Certificate.toPem())},
         {QStringLiteral("key"), QString::fromLatin1(m_certificate.Key.toPem())},
     };
-    m_relay->write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
-    while (!m_relay->canReadLine())
-        if (!m_relay->waitForReadyRead(int(deadline.remainingTime())))
+    control->write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
+    const QDeadlineTimer deadline(RelayAnswer);
+    while (!control->canReadLine())
+        if (!control->waitForReadyRead(int(deadline.remainingTime())))
             return false;
     bool isNumber = false;
-    m_port = m_relay->readLine().trimmed().toUShort(&isNumber);
-    return isNumber;
+    const quint16 port = control->readLine().trimmed().toUShort(&isNumber);
+    if (!isNumber)
+        return false;
+    m_port = port;
+    m_relayed = true;
+    return true;
 }
 
 QString LocalHttpsServer::BaseAddress() const {

@@ -109,11 +109,13 @@ struct HttpResponse {
 
 // An HTTPS/1.1 server on 127.0.0.1 for tests: answers every request with the configured
 // response and closes the connection. Runs on the thread's event loop.
-// Under Wine, whose Schannel has no server side, the server speaks plain HTTP and a TLS relay on
-// the Linux side (tls_relay.py, started by Listen) presents the certificate in front of it.
+// Under Wine, whose Schannel has no server side, the server speaks plain HTTP and the process's
+// TLS relay on the Linux side (tls_relay.py, started with the first server) presents the
+// certificate in front of it.
 class LocalHttpsServer : public QObject {
 public:
     explicit LocalHttpsServer(const TestCertificate& certificate, QObject* parent = nullptr);
+    ~LocalHttpsServer() override;
 
     // Listens on a free port of 127.0.0.1; false when that fails.
     bool Listen();
@@ -145,15 +147,15 @@ private:
     void Accept();
     void Answer(QTcpSocket* socket);
     void SendSegments(QTcpSocket* socket);
-    // Starts the TLS relay in front of the listening server; false when it does not come up.
-    bool StartRelay();
+    // Has the relay listen in front of the listening server; false when that fails.
+    bool Relay();
 
     TestCertificate m_certificate;
     // A QSslServer, or under Wine a plain one behind the relay.
     std::unique_ptr<QTcpServer> m_server;
-    // The relay's control connection: the relay ends with it.
-    std::unique_ptr<QTcpSocket> m_relay;
+    // The port of the address: the server's own, or the relay's listener for it.
     quint16 m_port = 0;
+    bool m_relayed = false;
     HttpResponse m_response;
     QList<QByteArray> m_requestLines;
     QHash<QTcpSocket*, Outgoing> m_outgoing;

@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""The TLS side of a test's local HTTPS server whose own TLS cannot serve (Schannel under Wine).
+"""The TLS side of a test process's local HTTPS servers when its own TLS cannot serve (Schannel
+under Wine).
 
     tls_relay.py <control port>
 
-Connects to the test process on 127.0.0.1:<control port> and reads one JSON line: "upstream"
-(the port of the test's plain HTTP server), "certificate" and "key" (PEM). Listens on a free port
-of 127.0.0.1 with that certificate, answers the port as a line, and relays each connection, once
-its handshake is done, to the upstream port, byte for byte both ways, until either side ends it.
-Ends when the control connection does. Loopback only."""
+Connects to the test process on 127.0.0.1:<control port> and takes one JSON request a line:
+  {"open": <port of a plain HTTP server>, "certificate": PEM, "key": PEM}
+      listens on a free port of 127.0.0.1 with that certificate and answers the port as a line;
+      each connection, once its handshake is done, is relayed to the server's port, byte for byte
+      both ways, until either side ends it;
+  {"close": <port answered before>}
+      stops listening there (no answer).
+Ends when the control connection does, that is with the test process. Loopback only."""
 
 import asyncio
 import json
@@ -37,7 +41,7 @@ async def relay(client_reader, client_writer, upstream):
         return
     directions = [asyncio.create_task(pump(client_reader, upstream_writer)),
                   asyncio.create_task(pump(upstream_reader, client_writer))]
-    # Either side's end ends the connection for both: the server's end of its answer reaches the
+    # Either side's end ends the connection for both: the end of the server's answer reaches the
     # client as the end of the TLS stream, the client's departure reaches the server.
     await asyncio.wait(directions, return_when=asyncio.FIRST_COMPLETED)
     for direction in directions:
@@ -59,23 +63,33 @@ def tls_context(certificate, key):
     return context
 
 
+async def open_listener(request):
+    upstream = request["open"]
+    return await asyncio.start_server(
+        lambda reader, writer: relay(reader, writer, upstream), "127.0.0.1", 0,
+        ssl=tls_context(request["certificate"], request["key"]))
+
+
 async def main(control_port):
     # Handshakes the client refuses (an untrusted certificate) are expected: nothing to report.
     asyncio.get_running_loop().set_exception_handler(lambda loop, context: None)
     control_reader, control_writer = await asyncio.open_connection("127.0.0.1", control_port)
-    request = json.loads(await control_reader.readline())
-    context = tls_context(request["certificate"], request["key"])
-    server = await asyncio.start_server(
-        lambda reader, writer: relay(reader, writer, request["upstream"]), "127.0.0.1", 0,
-        ssl=context)
-    control_writer.write(b"%d\n" % server.sockets[0].getsockname()[1])
-    await control_writer.drain()
+    listeners = {}
     try:
-        while await control_reader.read(CHUNK):
-            pass
+        while line := await control_reader.readline():
+            request = json.loads(line)
+            if "close" in request:
+                listener = listeners.pop(request["close"], None)
+                if listener:
+                    listener.close()
+                continue
+            listener = await open_listener(request)
+            port = listener.sockets[0].getsockname()[1]
+            listeners[port] = listener
+            control_writer.write(b"%d\n" % port)
+            await control_writer.drain()
     except ConnectionError:
         pass
-    server.close()
 
 
 if __name__ == "__main__":
