@@ -9,11 +9,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QPromise>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroFuture>
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -456,16 +456,15 @@ private slots:
                 ThrowWin32Error(32); // sharing violation: transient
             }
         };
-        // The older save's wait lasts until the test restarts this timer with no interval.
-        QTimer retry;
-        retry.setSingleShot(true);
-        retry.start(std::chrono::hours(1));
+        // The older save's wait lasts until the test finishes this promise.
+        QPromise<void> retry;
+        retry.start();
         bool waiting = false;
         JsonFileStore<QString> store(
             ToNativePath(path), ThemeSerializationContext::String(), {}, fs,
             AtomicFileWriter(fs, [&](std::chrono::milliseconds) -> QCoro::Task<> {
                 waiting = true;
-                co_await qCoro(&retry, &QTimer::timeout);
+                co_await retry.future();
             }));
 
         QCoro::Task<> older = store.SaveAsync(QStringLiteral("Light"));
@@ -473,7 +472,7 @@ private slots:
         QVERIFY(!AwaitError(store.SaveAsync(QStringLiteral("Dark"))));
         QCOMPARE(ReadBytes(path), QByteArray("\"Dark\""));
 
-        retry.start(0);
+        retry.finish();
         QVERIFY(!AwaitError(std::move(older)));
         QCOMPARE(ReadBytes(path), QByteArray("\"Dark\""));
         QVERIFY(TemporaryFilesOf(path).isEmpty());
