@@ -15,8 +15,10 @@ ASAN_BUILD_DIR ?= build-asan
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 # Every build compiles through ccache, whose cache (by default ~/.cache/ccache) outlives the build
-# folders, so a second run on the same machine recompiles only what changed.
-CCACHE := -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
+# folders, so a second run on the same machine recompiles only what changed, also from a checkout
+# at another path (paths under the checkout are hashed relative to it).
+CCACHE_RUN := env;CCACHE_BASEDIR=$(CURDIR);ccache
+CCACHE := "-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE_RUN)" "-DCMAKE_C_COMPILER_LAUNCHER=$(CCACHE_RUN)"
 
 .PHONY: all setup setup-fuzz setup-bench configure build run gallery screenshots test lint bench \
 	package test-sanitize fuzz setup-windows windows test-windows test-windows-storage package-windows \

@@ -19,9 +19,8 @@ public:
     explicit AppDataService(QString productName);
 
     std::filesystem::path GetThemeSettingsFilePath() override;
-    // The data folder as the environment names it now; throws IoError when it cannot be
-    // determined.
-    std::filesystem::path DataFolder() const;
+    // Throws IoError when the folder cannot be determined.
+    std::filesystem::path DataFolder() const override;
 
 private:
     QString m_productName;

@@ -30,10 +30,12 @@ ThemeSettingsService::ThemeSettingsService(
                                              "default theme, which cannot be saved"),
                               {}, std::current_exception());
         else
+            // The data folder, also when the error names a file in the place of a parent
+            // folder, as Windows reports it.
             m_logger->Warning(
                 QStringLiteral("Data folder '{Folder}' could not be created; starting with the "
                                "default theme"),
-                {FromNativePath(error.Path())}, std::current_exception());
+                {FromNativePath(m_appDataService->DataFolder())}, std::current_exception());
     }
 }
 

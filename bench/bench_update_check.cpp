@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
         return RunOneCheck(arguments[2], arguments[3]);
 
     QTemporaryDir folder;
-    const TestCertificate certificate = TestCertificate::Make();
+    const TestCertificate certificate = TestCertificate::Server();
     const QString certificatePath = folder.filePath(QStringLiteral("cert.pem"));
     QFile pem(certificatePath);
     if (!pem.open(QIODevice::WriteOnly) || pem.write(certificate.Certificate.toPem()) <= 0) {

@@ -30,6 +30,7 @@ public:
     std::filesystem::path GetThemeSettingsFilePath() override {
         return ToNativePath(m_folder.filePath(QStringLiteral("ThemeSettings.json")));
     }
+    std::filesystem::path DataFolder() const override { return ToNativePath(m_folder.path()); }
 
 private:
     static QString Base() {

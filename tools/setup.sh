@@ -45,13 +45,14 @@ bench_packages=(dbus-daemon valgrind iproute2 python3-minimal openssl)
 # header-only test framework of the storage core's Windows tests; Debian's Qt host tools for the
 # cross build against the prebuilt Qt for Windows, QCoro's headers (used header-only there), zlib
 # for mingw-w64 (the cross-built libcurl), dpkg-dev for `apt-get source`, NSIS for the installer,
-# and Xvfb with a window manager for the end-to-end test.
+# Xvfb with a window manager for the end-to-end test, openssl for the test certificates and python3
+# for the TLS relay of the tests' local HTTPS server under Wine (tests/Support/tls_relay.py).
 windows_packages=(
     g++-mingw-w64-x86-64-posix wine64 doctest-dev
     qt6-base-dev-tools qt6-declarative-dev-tools qt6-shadertools-dev qt6-shader-baker
     qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
     qcoro-qt6-dev libz-mingw-w64-dev nsis fonts-inter nlohmann-json3-dev
-    xvfb xauth openbox imagemagick openssl xdotool
+    xvfb xauth openbox imagemagick openssl xdotool python3
 )
 assets_packages=(librsvg2-bin imagemagick)
 install_check_packages=(debootstrap)

@@ -5,8 +5,8 @@
 
 #include <QQmlEngineExtensionPlugin>
 #include <QResource>
+#include <QTest>
 #include <QUrl>
-#include <QtTest>
 
 #include <barrier>
 #include <thread>

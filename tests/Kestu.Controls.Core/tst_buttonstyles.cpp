@@ -1,6 +1,7 @@
 #include "tests/Support/StyleHarness.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace StyleTest;
 using namespace StyleTest::Key;

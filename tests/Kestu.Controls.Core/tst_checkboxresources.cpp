@@ -4,7 +4,7 @@
 
 #include <QGuiApplication>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using namespace Kestu::Controls::Core;
 using Kestu::Controls::Core::ResourceDictionaries::CheckBoxResourceDictionary;

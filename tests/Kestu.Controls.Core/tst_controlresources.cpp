@@ -4,7 +4,7 @@
 
 #include "tests/Support/Resources.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace Kestu::Controls::Core;
 using namespace Kestu::Controls::Core::ResourceDictionaries;

@@ -3,7 +3,8 @@
 #include "Kestu.Controls.Core/Theme/ThemeState.h"
 
 #include <QQmlListReference>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace StyleTest;
 using namespace StyleTest::Key;

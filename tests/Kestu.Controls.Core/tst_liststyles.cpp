@@ -3,7 +3,7 @@
 
 #include "Kestu.Controls.Core/Theme/ThemeState.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace StyleTest;
 using namespace StyleTest::Key;

@@ -2,7 +2,7 @@
 #include "Kestu.Controls.Core/Geometry/StreamGeometry.h"
 
 #include <QPainterPath>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <numbers>

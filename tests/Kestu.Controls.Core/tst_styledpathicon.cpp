@@ -8,7 +8,7 @@
 
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
-#include <QtTest>
+#include <QTest>
 
 using namespace Kestu::Controls::Core;
 using namespace Kestu::Tests;

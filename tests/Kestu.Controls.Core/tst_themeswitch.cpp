@@ -11,7 +11,7 @@
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
 #include <QStyleHints>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 #include <numbers>

@@ -4,7 +4,7 @@
 #include <QQmlEngine>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "Kestu.Controls.Core/Theme/ThemeState.h"
 #include "Kestu.DialogServices/IconHelper.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace Kestu::Controls::Core;
 using namespace Kestu::DialogServices;

@@ -3,7 +3,7 @@
 #include "tests/Support/WindowDriver.h"
 
 #include <QQmlEngineExtensionPlugin>
-#include <QtTest>
+#include <QTest>
 
 using namespace Kestu::Controls::Core;
 using namespace Kestu::DialogServices;

@@ -1,4 +1,4 @@
-// Linux: the file system's immutable attribute (chattr +i), the XDG data folder.
+// Linux: the file system's immutable attribute (chattr +i), the XDG data folder, the inode.
 #include "StorageTestSupport.h"
 
 #include <QFile>
@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Kestu::Infrastructure::Testing {
@@ -26,6 +27,15 @@ bool SetImmutable(const QString& path, bool on) {
 
 void SetDataHome(const QString& folder) {
     qputenv("XDG_DATA_HOME", QFile::encodeName(folder));
+}
+
+QByteArray FileIdentity(const QString& path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return QByteArray::number(quint64(status.st_dev)) + ':' +
+           QByteArray::number(quint64(status.st_ino)) + ':' +
+           QByteArray::number(quint32(status.st_mode), 8);
 }
 
 } // namespace Kestu::Infrastructure::Testing

@@ -1,5 +1,5 @@
 // Windows: the read-only attribute, through which the file functions neither write, replace nor
-// delete, whatever the caller's rights; the user's shell folders in the registry.
+// delete, whatever the caller's rights; the user's shell folders in the registry; the file index.
 #include "StorageTestSupport.h"
 
 #include <QDir>
@@ -64,6 +64,24 @@ private:
 void SetDataHome(const QString& folder) {
     static const ShellFolder shellFolder;
     shellFolder.Set(QDir::toNativeSeparators(folder).toStdWString());
+}
+
+QByteArray FileIdentity(const QString& path) {
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    const HANDLE file = CreateFileW(
+        native.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return {};
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool known = GetFileInformationByHandle(file, &information) != 0;
+    CloseHandle(file);
+    if (!known)
+        return {};
+    return QByteArray::number(quint32(information.dwVolumeSerialNumber)) + ':' +
+           QByteArray::number((quint64(information.nFileIndexHigh) << 32) |
+                              information.nFileIndexLow) +
+           ':' + QByteArray::number(quint32(information.dwFileAttributes), 16);
 }
 
 } // namespace Kestu::Infrastructure::Testing

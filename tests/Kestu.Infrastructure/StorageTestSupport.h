@@ -39,6 +39,9 @@ bool SetImmutable(const QString& path, bool on);
 // process and the ones it starts: XDG_DATA_HOME on Linux, the user's local application-data shell
 // folder on Windows (shared by the processes of a Wine prefix: such tests hold a lock).
 void SetDataHome(const QString& folder);
+// What tells the entry at `path` itself (a link, not what it points to) from every other one: a
+// rename keeps it, a copy does not. Empty when nothing is there.
+QByteArray FileIdentity(const QString& path);
 
 // A delay for AtomicFileWriter's retries that returns at once.
 AtomicFileWriter::Delay NoWait();

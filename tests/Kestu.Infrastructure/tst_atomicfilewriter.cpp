@@ -270,22 +270,29 @@ private slots:
         QCOMPARE(fs.Calls(FileOp::CreateExclusive), 1);
     }
 
+    // The temporary file goes once it is closed (Windows lets nobody delete it while it is open):
+    // the rename finds nothing.
     void fileNotFoundIsRetried() {
         QTemporaryDir dir;
         const QString target = dir.filePath("value.json");
         FaultyFileSystem fs;
+        int removed = 0;
+        fs.Fault = [&](FileOp op, const std::filesystem::path&) {
+            if (op == FileOp::MoveNoReplace && fs.Calls(FileOp::MoveNoReplace) == 1)
+                for (const QString& name : TemporaryFilesOf(target))
+                    removed += QFile::remove(dir.filePath(name)) ? 1 : 0;
+        };
         QList<int> waits;
         const AtomicFileWriter writer(fs, Recording(&waits));
         int attempt = 0;
         const std::exception_ptr error = AwaitError(
             writer.WriteAsync(ToNativePath(target), [&](FileStream& stream) -> QCoro::Task<> {
                 stream.Write("\"new\"");
-                if (++attempt == 1)
-                    for (const QString& name : TemporaryFilesOf(target))
-                        QFile::remove(dir.filePath(name));
+                ++attempt;
                 co_return;
             }));
         QVERIFY2(!error, qPrintable(Message(error)));
+        QCOMPARE(removed, 1);
         QCOMPARE(attempt, 2);
         QCOMPARE(waits, QList<int>{100});
         QCOMPARE(ReadBytes(target), QByteArray("\"new\""));

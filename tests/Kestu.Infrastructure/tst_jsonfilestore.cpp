@@ -9,13 +9,15 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QPromise>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <QCoro/QCoroTimer>
+#include <QCoro/QCoroFuture>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 using namespace Kestu::Infrastructure;
 using namespace Kestu::Infrastructure::Storage;
@@ -272,13 +274,18 @@ private slots:
             QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(1LL << 30));
         } else if (kind == "large") {
             WriteBytes(path, "\"Dark\"" + QByteArray(JsonFileStoreBase::MaxFileSize - 5, ' '));
-        } else if (kind == "zero") {
-            QVERIFY(QFile::link("/dev/zero", path));
         } else {
-            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+#ifdef Q_OS_WIN
+            QSKIP("Windows has neither /dev/zero nor FIFOs in its file system");
+#else
+            if (kind == "zero")
+                QVERIFY(QFile::link("/dev/zero", path));
+            else
+                QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+#endif
         }
-        struct stat before {};
-        QVERIFY(::lstat(QFile::encodeName(path).constData(), &before) == 0);
+        const QByteArray before = FileIdentity(path);
+        QVERIFY(!before.isEmpty());
         FaultyFileSystem fs;
         auto logger = std::make_shared<CapturingLogger>();
         auto store = TextStore(path, logger, fs);
@@ -294,15 +301,16 @@ private slots:
         QCOMPARE(ReadBytes(path), QByteArray("\"Light\""));
         QCOMPARE(Templates(*logger), QStringList{BackedUp});
         // The backup is the old entry itself, renamed: no copy was made.
-        struct stat backup {};
-        QVERIFY(::lstat(QFile::encodeName(path + ".bak").constData(), &backup) == 0);
-        QCOMPARE(backup.st_ino, before.st_ino);
-        QCOMPARE(backup.st_mode, before.st_mode);
+        QCOMPARE(FileIdentity(path + ".bak"), before);
         QVERIFY(TemporaryFilesOf(path).isEmpty());
     }
 
     // A link at the backup's name is replaced, not written through.
     void backupDoesNotFollowALink() {
+#ifdef Q_OS_WIN
+        QSKIP("a symbolic link needs a privilege Windows users lack by default; QFile::link makes "
+              "a shell shortcut, a plain file");
+#endif
         QTemporaryDir dir;
         const QString path = dir.filePath("ThemeSettings.json");
         const QString victim = dir.filePath("victim.txt");
@@ -448,16 +456,15 @@ private slots:
                 ThrowWin32Error(32); // sharing violation: transient
             }
         };
-        // The older save's wait lasts until the test restarts this timer with no interval.
-        QTimer retry;
-        retry.setSingleShot(true);
-        retry.start(std::chrono::hours(1));
+        // The older save's wait lasts until the test finishes this promise.
+        QPromise<void> retry;
+        retry.start();
         bool waiting = false;
         JsonFileStore<QString> store(
             ToNativePath(path), ThemeSerializationContext::String(), {}, fs,
             AtomicFileWriter(fs, [&](std::chrono::milliseconds) -> QCoro::Task<> {
                 waiting = true;
-                co_await retry;
+                co_await retry.future();
             }));
 
         QCoro::Task<> older = store.SaveAsync(QStringLiteral("Light"));
@@ -465,7 +472,7 @@ private slots:
         QVERIFY(!AwaitError(store.SaveAsync(QStringLiteral("Dark"))));
         QCOMPARE(ReadBytes(path), QByteArray("\"Dark\""));
 
-        retry.start(0);
+        retry.finish();
         QVERIFY(!AwaitError(std::move(older)));
         QCOMPARE(ReadBytes(path), QByteArray("\"Dark\""));
         QVERIFY(TemporaryFilesOf(path).isEmpty());

@@ -63,7 +63,12 @@ private slots:
         QCOMPARE(records[0].Template,
                  QStringLiteral("Data folder '{Folder}' could not be created; starting with the "
                                 "default theme"));
-        QCOMPARE(records[0].Field("Folder").toString(), m_data->filePath("home/Kestu.Tarnwick"));
+        // The data folder, as the platform writes paths (with backslashes on Windows), and the
+        // error names what is in the way.
+        QCOMPARE(records[0].Field("Folder").toString(),
+                 QDir::toNativeSeparators(m_data->filePath("home/Kestu.Tarnwick")));
+        QVERIFY2(records[0].ErrorMessage().contains(QDir::toNativeSeparators(obstaclePath)),
+                 qPrintable(records[0].ErrorMessage()));
         QVERIFY(Is<Storage::IoError>(records[0].Error));
         QCOMPARE(service.LoadTheme(), QStringLiteral("Dark"));
 

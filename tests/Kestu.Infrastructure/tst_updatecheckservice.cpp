@@ -93,8 +93,8 @@ private:
 
 private slots:
     void initTestCase() {
-        m_trusted = TestCertificate::Make();
-        m_untrusted = TestCertificate::Make();
+        m_trusted = TestCertificate::Server();
+        m_untrusted = TestCertificate::Other();
     }
 
     void init() {

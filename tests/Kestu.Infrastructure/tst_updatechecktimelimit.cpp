@@ -22,7 +22,7 @@ class UpdateCheckTimeLimitTest : public QObject {
 
 private slots:
     void trickleIsCutAtTenSeconds() {
-        const TestCertificate certificate = TestCertificate::Make();
+        const TestCertificate certificate = TestCertificate::Server();
         LocalHttpsServer server(certificate);
         QVERIFY(server.Listen());
         // 28 bytes at one a second: complete only after 28 s.

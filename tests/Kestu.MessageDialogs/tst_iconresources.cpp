@@ -3,7 +3,7 @@
 
 #include "tests/Support/Resources.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace Kestu::Controls::Core;
 using namespace Kestu::MessageDialogs::ResourceDictionaries;

@@ -13,7 +13,7 @@
 #include <QSGRendererInterface>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

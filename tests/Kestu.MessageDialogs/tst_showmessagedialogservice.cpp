@@ -4,7 +4,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <optional>

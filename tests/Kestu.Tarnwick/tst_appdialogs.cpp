@@ -9,7 +9,7 @@
 
 #include <QFontMetricsF>
 #include <QSGRendererInterface>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <optional>

@@ -7,7 +7,7 @@
 #include "tests/Support/Resources.h"
 
 #include <QMarginsF>
-#include <QtTest>
+#include <QTest>
 
 using namespace Kestu::Controls::Core;
 using namespace Kestu::Tarnwick::Views::ResourceDictionaries;

@@ -14,7 +14,7 @@
 
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 #include <stdexcept>

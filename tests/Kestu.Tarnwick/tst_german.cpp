@@ -8,7 +8,7 @@
 #include "Kestu.Tarnwick/Program.h"
 
 #include <QSGRendererInterface>
-#include <QtTest>
+#include <QTest>
 
 using namespace Kestu::Tarnwick;
 using namespace Kestu::Tests;

@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QQmlEngineExtensionPlugin>
 #include <QQuickStyle>
-#include <QtTest>
+#include <QTest>
 
 using namespace Kestu::Controls::Core;
 using namespace Kestu::Tarnwick::Views::ResourceDictionaries;

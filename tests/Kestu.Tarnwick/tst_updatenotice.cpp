@@ -59,7 +59,7 @@ private:
 private slots:
     void initTestCase() {
         QQuickStyle::setStyle(QStringLiteral("Basic"));
-        m_certificate = TestCertificate::Make();
+        m_certificate = TestCertificate::Server();
     }
 
     void init() {

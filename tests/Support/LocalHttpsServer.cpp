@@ -1,76 +1,145 @@
 #include "tests/Support/LocalHttpsServer.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSslConfiguration>
+#include <QSslServer>
 #include <QSslSocket>
-#include <QTcpServer>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <stdexcept>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace Kestu::Tests {
 
-TestCertificate TestCertificate::Make() {
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        throw std::runtime_error("no temporary folder for the test certificate");
-    const QString certificatePath = folder.filePath(QStringLiteral("cert.pem"));
-    const QString keyPath = folder.filePath(QStringLiteral("key.pem"));
-    QProcess openssl;
-    openssl.setProcessChannelMode(QProcess::MergedChannels);
-    openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
-                   QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=localhost"),
-                   QStringLiteral("-addext"),
-                   QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1"),
-                   QStringLiteral("-keyout"), keyPath, QStringLiteral("-out"), certificatePath});
-    if (!openssl.waitForFinished(60'000) || openssl.exitStatus() != QProcess::NormalExit ||
-        openssl.exitCode() != 0)
-        throw std::runtime_error(
-            "openssl could not make a test certificate: " + openssl.readAll().toStdString() +
-            openssl.errorString().toStdString());
+namespace {
 
+// Bytes handed to the socket that are not on the wire yet (with TLS: before and after
+// encryption).
+qint64 Unsent(const QTcpSocket* socket) {
+    const auto* tls = qobject_cast<const QSslSocket*>(socket);
+    return socket->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+}
+
+// The certificate and key the build embedded under `name`.
+TestCertificate Embedded(const QString& name) {
+    const QString base = QStringLiteral(":/tests/certificates/") + name;
     const QList<QSslCertificate> certificates =
-        QSslCertificate::fromPath(certificatePath, QSsl::Pem);
-    QFile keyFile(keyPath);
+        QSslCertificate::fromPath(base + QStringLiteral(".pem"), QSsl::Pem);
+    QFile keyFile(base + QStringLiteral(".key"));
     if (certificates.size() != 1 || !keyFile.open(QIODevice::ReadOnly))
         throw std::runtime_error("the test certificate could not be read");
-    TestCertificate made{certificates.first(), QSslKey(&keyFile, QSsl::Rsa)};
-    if (made.Key.isNull())
+    TestCertificate embedded{certificates.first(), QSslKey(&keyFile, QSsl::Rsa)};
+    if (embedded.Key.isNull())
         throw std::runtime_error("the test key could not be read");
-    return made;
+    return embedded;
+}
+
+// The control connection of this process's TLS relay, started on first use; null when it does
+// not come up. The relay ends with the connection, that is with this process.
+QTcpSocket* RelayControl() {
+    static QTcpSocket* const control = []() -> QTcpSocket* {
+        constexpr int RelayStartMs = 20'000;
+        QTcpServer listener;
+        if (!listener.listen(QHostAddress::LocalHost))
+            return nullptr;
+        // Wine runs a Unix program named by its path on drive Z:.
+        if (!QProcess::startDetached(
+                QStringLiteral("Z:" KESTU_TLS_RELAY_PYTHON),
+                {QStringLiteral(KESTU_TLS_RELAY_SCRIPT), QString::number(listener.serverPort())}))
+            return nullptr;
+        if (!listener.waitForNewConnection(RelayStartMs))
+            return nullptr;
+        QTcpSocket* connection = listener.nextPendingConnection();
+        connection->setParent(nullptr);
+        return connection;
+    }();
+    return control;
+}
+
+} // namespace
+
+TestCertificate TestCertificate::Server() {
+    return Embedded(QStringLiteral("server"));
+}
+
+TestCertificate TestCertificate::Other() {
+    return Embedded(QStringLiteral("other"));
 }
 
 LocalHttpsServer::LocalHttpsServer(const TestCertificate& certificate, QObject* parent)
-    : QObject(parent) {
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(certificate.Certificate);
-    tls.setPrivateKey(certificate.Key);
-    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
-    m_server.setSslConfiguration(tls);
-    connect(&m_server, &QTcpServer::pendingConnectionAvailable, this, &LocalHttpsServer::Accept);
+    : QObject(parent)
+    , m_certificate(certificate) {
+    if (UnderWine()) {
+        m_server = std::make_unique<QTcpServer>();
+    } else {
+        auto server = std::make_unique<QSslServer>();
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(certificate.Certificate);
+        tls.setPrivateKey(certificate.Key);
+        tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+        server->setSslConfiguration(tls);
+        m_server = std::move(server);
+    }
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this,
+            &LocalHttpsServer::Accept);
+}
+
+LocalHttpsServer::~LocalHttpsServer() {
+    if (!m_relayed)
+        return;
+    QTcpSocket* control = RelayControl();
+    control->write(QJsonDocument(QJsonObject{{QStringLiteral("close"), m_port}})
+                       .toJson(QJsonDocument::Compact) +
+                   '\n');
+    control->flush();
 }
 
 bool LocalHttpsServer::Listen() {
-    return m_server.listen(QHostAddress::LocalHost);
+    if (!m_server->listen(QHostAddress::LocalHost))
+        return false;
+    m_port = m_server->serverPort();
+    return qobject_cast<QSslServer*>(m_server.get()) || Relay();
 }
 
-void LocalHttpsServer::Close() {
-    m_server.close();
+bool LocalHttpsServer::Relay() {
+    constexpr std::chrono::seconds RelayAnswer{20};
+    QTcpSocket* control = RelayControl();
+    if (!control)
+        return false;
+    const QJsonObject request{
+        {QStringLiteral("open"), m_port},
+        {QStringLiteral("certificate"), QString::fromLatin1(m_certificate.Certificate.toPem())},
+        {QStringLiteral("key"), QString::fromLatin1(m_certificate.Key.toPem())},
+    };
+    control->write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
+    const QDeadlineTimer deadline(RelayAnswer);
+    while (!control->canReadLine())
+        if (!control->waitForReadyRead(int(deadline.remainingTime())))
+            return false;
+    bool isNumber = false;
+    const quint16 port = control->readLine().trimmed().toUShort(&isNumber);
+    if (!isNumber)
+        return false;
+    m_port = port;
+    m_relayed = true;
+    return true;
 }
 
 QString LocalHttpsServer::BaseAddress() const {
-    return QStringLiteral("https://127.0.0.1:%1").arg(m_server.serverPort());
+    return QStringLiteral("https://localhost:%1").arg(m_port);
 }
 
 void LocalHttpsServer::Accept() {
-    while (QTcpSocket* pending = m_server.nextPendingConnection()) {
-        auto* socket = static_cast<QSslSocket*>(pending);
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         socket->setParent(this);
         connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QIODevice::readyRead, socket, [this, socket] {
@@ -87,7 +156,7 @@ void LocalHttpsServer::Accept() {
     }
 }
 
-void LocalHttpsServer::Answer(QSslSocket* socket) {
+void LocalHttpsServer::Answer(QTcpSocket* socket) {
     const HttpResponse response = m_response;
     QByteArray statusLine = "HTTP/1.1 " + QByteArray::number(response.Status) + " Status\r\n";
     QByteArray head;
@@ -124,8 +193,11 @@ void LocalHttpsServer::Answer(QSslSocket* socket) {
             outgoing.Segments.append({" ", response.Filler, &m_bodyBytesSent});
         m_outgoing.insert(socket, outgoing);
         connect(socket, &QObject::destroyed, this, [this, socket] { m_outgoing.remove(socket); });
-        connect(socket, &QSslSocket::encryptedBytesWritten, socket,
-                [this, socket] { SendSegments(socket); });
+        const auto sendMore = [this, socket] { SendSegments(socket); };
+        if (auto* tls = qobject_cast<QSslSocket*>(socket))
+            connect(tls, &QSslSocket::encryptedBytesWritten, socket, sendMore);
+        else
+            connect(socket, &QIODevice::bytesWritten, socket, sendMore);
         SendSegments(socket);
         return;
     }
@@ -141,15 +213,14 @@ void LocalHttpsServer::Answer(QSslSocket* socket) {
     trickle->start();
 }
 
-void LocalHttpsServer::SendSegments(QSslSocket* socket) {
+void LocalHttpsServer::SendSegments(QTcpSocket* socket) {
     constexpr qint64 Chunk = 16 * 1024;
     constexpr qint64 Ahead = 256 * 1024;
     const auto found = m_outgoing.find(socket);
     if (found == m_outgoing.end())
         return;
     QList<Segment>& segments = found->Segments;
-    while (!segments.isEmpty() &&
-           socket->encryptedBytesToWrite() + socket->bytesToWrite() < Ahead) {
+    while (!segments.isEmpty() && Unsent(socket) < Ahead) {
         Segment& segment = segments.first();
         // Whole units, about a chunk at a time (at least one).
         qint64 units = std::max<qint64>(1, Chunk / std::max<qint64>(1, segment.Unit.size()));
@@ -176,6 +247,15 @@ Infrastructure::Http::HttpClientConfiguration TrustingOnly(const TestCertificate
     Infrastructure::Http::HttpClientConfiguration configuration;
     configuration.TrustedCaCertificates = {certificate.Certificate};
     return configuration;
+}
+
+bool UnderWine() {
+#ifdef Q_OS_WIN
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+    return false;
+#endif
 }
 
 quint16 ClosedLocalPort() {

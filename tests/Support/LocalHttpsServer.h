@@ -8,21 +8,25 @@
 #include <QObject>
 #include <QSslCertificate>
 #include <QSslKey>
-#include <QSslServer>
 #include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <chrono>
+#include <memory>
 
 namespace Kestu::Tests {
 
-// A self-signed certificate for "localhost" and 127.0.0.1, made for this test run by the openssl
-// tool. Each call makes a new one (a new key), so two are never trusted for each other.
+// A self-signed certificate for "localhost" and 127.0.0.1 with its key, made by the build and
+// embedded in this library. Server() and Other() have keys of their own, so neither is trusted
+// for the other.
 struct TestCertificate {
     QSslCertificate Certificate;
     QSslKey Key;
 
-    // Throws std::runtime_error when openssl is missing or fails.
-    static TestCertificate Make();
+    // Throw std::runtime_error when the embedded files cannot be read.
+    static TestCertificate Server();
+    static TestCertificate Other();
 };
 
 // What the server answers to every request.
@@ -105,15 +109,18 @@ struct HttpResponse {
 
 // An HTTPS/1.1 server on 127.0.0.1 for tests: answers every request with the configured
 // response and closes the connection. Runs on the thread's event loop.
+// Under Wine, whose Schannel has no server side, the server speaks plain HTTP and the process's
+// TLS relay on the Linux side (tls_relay.py, started with the first server) presents the
+// certificate in front of it.
 class LocalHttpsServer : public QObject {
 public:
     explicit LocalHttpsServer(const TestCertificate& certificate, QObject* parent = nullptr);
+    ~LocalHttpsServer() override;
 
     // Listens on a free port of 127.0.0.1; false when that fails.
     bool Listen();
-    // Stops accepting connections; the port then refuses them.
-    void Close();
-    // "https://127.0.0.1:<port>".
+    // "https://localhost:<port>": the certificate names localhost, which every TLS back end
+    // checks (Schannel does not match an address against the certificate's IP entries).
     QString BaseAddress() const;
 
     void SetResponse(HttpResponse response) { m_response = std::move(response); }
@@ -138,13 +145,20 @@ private:
     };
 
     void Accept();
-    void Answer(QSslSocket* socket);
-    void SendSegments(QSslSocket* socket);
+    void Answer(QTcpSocket* socket);
+    void SendSegments(QTcpSocket* socket);
+    // Has the relay listen in front of the listening server; false when that fails.
+    bool Relay();
 
-    QSslServer m_server;
+    TestCertificate m_certificate;
+    // A QSslServer, or under Wine a plain one behind the relay.
+    std::unique_ptr<QTcpServer> m_server;
+    // The port of the address: the server's own, or the relay's listener for it.
+    quint16 m_port = 0;
+    bool m_relayed = false;
     HttpResponse m_response;
     QList<QByteArray> m_requestLines;
-    QHash<QSslSocket*, Outgoing> m_outgoing;
+    QHash<QTcpSocket*, Outgoing> m_outgoing;
     qint64 m_bodyBytesSent = 0;
     qint64 m_fillerHeaderBytesSent = 0;
 };
@@ -154,5 +168,9 @@ Infrastructure::Http::HttpClientConfiguration TrustingOnly(const TestCertificate
 
 // A port of 127.0.0.1 on which nothing listens.
 quint16 ClosedLocalPort();
+
+// Whether this process runs under Wine, whose Schannel can be no TLS server and, when the system
+// store is to decide, accepts any server certificate.
+bool UnderWine();
 
 } // namespace Kestu::Tests

@@ -9,7 +9,7 @@
 #include "tests/Support/WindowDriver.h"
 
 #include <QQmlProperty>
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 
