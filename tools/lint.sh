@@ -23,7 +23,9 @@ done < <(git ls-files '*.qml')
 # Qt 6.4's compiler cannot compile and that tools/qmllint-known.txt lists, by file and message.
 root=$(git rev-parse --show-toplevel)
 known="$root/tools/qmllint-known.txt"
-lint_output=$(cmake --build "$build_dir" --target all_qmllint 2>&1) && built=1 || built=0
+# Each module's qmllint fails on its findings: keep going, so every module's are read whatever
+# order the build runs them in.
+lint_output=$(cmake --build "$build_dir" --target all_qmllint -- -k 0 2>&1) && built=1 || built=0
 findings=$(grep -E '^(Warning|Error):' <<<"$lint_output" |
     sed -E "s|$root/||g; s|^(Warning\|Error): ([^:]+):[0-9]+:[0-9]+:|\1: \2:|" | sort || true)
 if [[ -z $findings && $built == 0 ]]; then
